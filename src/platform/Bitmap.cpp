@@ -1,0 +1,68 @@
+#include "platform/Graphics.h"
+
+#include <algorithm>
+#include <new>
+#include <cstring>
+
+TBitmap::TBitmap()
+    : FCanvas(std::make_unique<TCanvas>(&FImage))
+{
+}
+
+TBitmap::TBitmap(int Width, int Height)
+    : TBitmap()
+{
+    SetSize(Width, Height);
+}
+
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetWidth(int Value) { SetSize(Value, Height()); }
+
+void TBitmap::SetHeight(int Value) { SetSize(Width(), Value); }
+
+void TBitmap::SetSize(int NewWidth, int NewHeight)
+{
+    NewWidth = std::max(NewWidth, 0);
+    NewHeight = std::max(NewHeight, 0);
+    if (NewWidth == Width() && NewHeight == Height())
+        return;
+    Resize(NewWidth, NewHeight);
+}
+
+// A new image of the asked size: the old content at the top left, the rest in the brush colour.
+void TBitmap::Resize(int NewWidth, int NewHeight)
+{
+    if (NewWidth == 0 || NewHeight == 0) {
+        FImage = QImage();
+        return;
+    }
+    QImage Resized(NewWidth, NewHeight, QImage::Format_RGB32);
+    if (Resized.isNull())
+        throw std::bad_alloc();
+    Resized.fill(ToQRgb(FCanvas->Brush().Color()));
+    const int KeepWidth = std::min(NewWidth, Width());
+    const int KeepHeight = std::min(NewHeight, Height());
+    for (int Y = 0; Y < KeepHeight; ++Y)
+        std::memcpy(Resized.scanLine(Y), FImage.constScanLine(Y), std::size_t(KeepWidth) * 4);
+    FImage = std::move(Resized);
+}
+
+void TBitmap::Assign(const TBitmap& Source)
+{
+    if (&Source == this)
+        return;
+    FImage = Source.FImage;
+    FFileFormat = Source.FFileFormat;
+}
+
+void TBitmap::AssignImage(const QImage& Source)
+{
+    if (Source.isNull() || Source.width() == 0 || Source.height() == 0)
+        FImage = QImage();
+    else if (Source.format() == QImage::Format_RGB32)
+        FImage = Source;
+    else
+        FImage = Source.convertToFormat(QImage::Format_RGB32);
+    FFileFormat = TFileFormat();
+}
