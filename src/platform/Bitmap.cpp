@@ -15,6 +15,29 @@ TBitmap::TBitmap(int Width, int Height)
     SetSize(Width, Height);
 }
 
+TBitmap::TBitmap(TBitmap&& Other) noexcept
+    : FImage(std::move(Other.FImage))
+    , FCanvas(std::move(Other.FCanvas))
+    , FFileFormat(std::move(Other.FFileFormat))
+{
+    FCanvas->SetTarget(&FImage);
+    Other.FImage = QImage();
+    Other.FCanvas = std::make_unique<TCanvas>(&Other.FImage);
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& Other) noexcept
+{
+    if (this != &Other) {
+        FImage = std::move(Other.FImage);
+        FCanvas = std::move(Other.FCanvas);
+        FFileFormat = std::move(Other.FFileFormat);
+        FCanvas->SetTarget(&FImage);
+        Other.FImage = QImage();
+        Other.FCanvas = std::make_unique<TCanvas>(&Other.FImage);
+    }
+    return *this;
+}
+
 TBitmap::~TBitmap() = default;
 
 void TBitmap::SetWidth(int Value) { SetSize(Value, Height()); }

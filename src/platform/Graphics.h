@@ -178,6 +178,9 @@ public:
     TBitmap(int Width, int Height);
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
+    // Moving takes the pixels and the canvas with its settings along.
+    TBitmap(TBitmap&& Other) noexcept;
+    TBitmap& operator=(TBitmap&& Other) noexcept;
     ~TBitmap();
 
     int Width() const { return FImage.width(); }

@@ -1,0 +1,58 @@
+#include "util/AlmenX.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// Every value from here on is beyond the int range, negated or not.
+constexpr std::int64_t DigitCeiling = std::int64_t(INT_MAX) + 1;
+
+// The digits of Text read as one decimal number, stopping to grow at DigitCeiling.
+std::int64_t DigitValue(const QString& Text)
+{
+    std::int64_t Value = 0;
+    for (QChar C : Text) {
+        if (C < u'0' || C > u'9')
+            continue;
+        Value = std::min(Value * 10 + (C.unicode() - u'0'), DigitCeiling);
+    }
+    return Value;
+}
+
+} // namespace
+
+QString GetExt(const QString& FileName)
+{
+    const qsizetype NameStart = std::max(FileName.lastIndexOf(u'/'), FileName.lastIndexOf(u'\\')) + 1;
+    const qsizetype Dot = FileName.lastIndexOf(u'.');
+    if (Dot < NameStart)
+        return QString();
+    return FileName.mid(Dot + 1);
+}
+
+bool HasExt(const QString& FileName, const char* Ext)
+{
+    QString Wanted = QString::fromUtf8(Ext ? Ext : "");
+    if (Wanted.startsWith(u'.'))
+        Wanted.remove(0, 1);
+    return GetExt(FileName).compare(Wanted, Qt::CaseInsensitive) == 0;
+}
+
+int TAlmenX::EditInteger(const QString& EditS) const
+{
+    const std::int64_t Value = DigitValue(EditS);
+    if (EditS.startsWith(u'-'))
+        return static_cast<int>(-Value);
+    return static_cast<int>(std::min<std::int64_t>(Value, INT_MAX));
+}
+
+int TAlmenX::EditPosInteger(const QString& EditS) const
+{
+    return static_cast<int>(std::min<std::int64_t>(DigitValue(EditS), INT_MAX));
+}
+
+std::uint8_t TAlmenX::EditByte(const QString& EditS) const
+{
+    return static_cast<std::uint8_t>(std::min<std::int64_t>(DigitValue(EditS), 255));
+}
