@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/deps.sh
 install_missing "${VIMLO_BUILD_PACKAGES[@]}" "${VIMLO_TEST_PACKAGES[@]}"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIMLO_SANITIZE=ON -DVIMLO_BENCH=OFF >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIMLO_SANITIZE=ON -DVIMLO_BENCH=ON >/dev/null
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure

@@ -14,5 +14,6 @@
 bool ReadBmp(const QByteArray& Data, QImage& Image, TFileFormat& Format, QString* Error = nullptr);
 
 // Encodes Image as a BMP file: in Format's pixel format when every colour of Image can be
-// stored in it exactly, otherwise as 24-bit.
+// stored in it exactly, otherwise as 24-bit. Gives an empty array for an empty Image or one
+// too large for the file format's 32-bit sizes.
 QByteArray WriteBmp(const QImage& Image, const TFileFormat& Format);

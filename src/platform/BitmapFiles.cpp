@@ -1,0 +1,39 @@
+// Reading and writing TBitmap as a Windows bitmap file.
+#include "platform/BmpCodec.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+
+bool TBitmap::LoadFromFile(const QString& FileName, QString* Error)
+{
+    QByteArray Data;
+    if (!ReadWholeFile(FileName, Data, qint64(2) << 30, Error))
+        return false;
+    return LoadFromData(Data, Error);
+}
+
+bool TBitmap::LoadFromData(const QByteArray& Data, QString* Error)
+{
+    QImage Image;
+    TFileFormat Format;
+    if (!ReadBmp(Data, Image, Format, Error))
+        return false;
+    AssignImage(Image);
+    SetFileFormat(Format);
+    return true;
+}
+
+bool TBitmap::SaveToFile(const QString& FileName, QString* Error) const
+{
+    const QByteArray Data = SaveToData();
+    if (Data.isEmpty()) {
+        if (Error)
+            *Error = QStringLiteral("The picture is empty or too large to be saved as a bitmap file.");
+        return false;
+    }
+    return WriteFileAtomically(FileName, Data, Error);
+}
+
+QByteArray TBitmap::SaveToData() const
+{
+    return WriteBmp(FImage, FFileFormat);
+}
