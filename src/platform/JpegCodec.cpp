@@ -1,0 +1,392 @@
+#include "platform/JpegCodec.h"
+
+#include "platform/PixelFormat.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+
+namespace {
+
+// A picture may hold at most this many pixels per byte of its file. Huffman coding spends at
+// least one bit on every 8 x 8 block of the first scan, which gives at most 512 pixels per byte;
+// arithmetic coding of a flat picture can do better, so the limit leaves eight times that room.
+// A tiny damaged file that claims a huge size is thus refused before anything is allocated.
+constexpr std::int64_t MaxPixelsPerByte = 4096;
+
+// Encoders write at most a few dozen scans. Every scan of a progressive file walks the whole
+// picture again, so a file of thousands of tiny scans is refused instead of decoded for minutes.
+constexpr int MaxScans = 256;
+
+// The libjpeg pixel layout that is the memory layout of QImage::Format_RGB32 (0xFFRRGGBB words).
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+constexpr J_COLOR_SPACE RowColorSpace = JCS_EXT_BGRX;
+#else
+constexpr J_COLOR_SPACE RowColorSpace = JCS_EXT_XRGB;
+#endif
+
+// How many rows are handed to libjpeg in one call.
+constexpr int RowsPerCall = 16;
+
+// libjpeg's error manager with the jump back to the caller and the text of the failure.
+struct TJpegError
+{
+    jpeg_error_mgr Pub;
+    std::jmp_buf Jump;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+TJpegError* ErrorOf(j_common_ptr Info)
+{
+    return reinterpret_cast<TJpegError*>(Info->err);
+}
+
+[[noreturn]] void FailWith(j_common_ptr Info, const char* Text)
+{
+    TJpegError* Err = ErrorOf(Info);
+    std::snprintf(Err->Message, sizeof Err->Message, "%s", Text);
+    std::longjmp(Err->Jump, 1);
+}
+
+[[noreturn]] void ExitOnError(j_common_ptr Info)
+{
+    char Text[JMSG_LENGTH_MAX];
+    (*Info->err->format_message)(Info, Text);
+    FailWith(Info, Text);
+}
+
+// Trace messages are dropped. A scan whose data ends early would leave the rest of the picture
+// grey, so that warning fails the read (a file cut off inside its image data is damaged); other
+// warnings (stray bytes between markers and the like) leave a whole picture and are only counted.
+void OnMessage(j_common_ptr Info, int Level)
+{
+    if (Level >= 0)
+        return;
+    if (Info->err->msg_code == JWRN_HIT_MARKER)
+        ExitOnError(Info);
+    ++Info->err->num_warnings;
+}
+
+void OnProgress(j_common_ptr Info)
+{
+    if (Info->is_decompressor && reinterpret_cast<j_decompress_ptr>(Info)->input_scan_number > MaxScans)
+        FailWith(Info, "The JPEG file has too many scans.");
+}
+
+// Runs Body, which calls libjpeg; a libjpeg failure jumps back here and makes the result False.
+// Body must not own anything with a destructor while libjpeg runs: the jump skips its frame.
+template <typename TBody> bool Guarded(TJpegError& Err, TBody&& Body)
+{
+    if (setjmp(Err.Jump))
+        return false;
+    Body();
+    return true;
+}
+
+void InstallErrorManager(TJpegError& Err, jpeg_common_struct& Info)
+{
+    Info.err = jpeg_std_error(&Err.Pub);
+    Err.Pub.error_exit = ExitOnError;
+    Err.Pub.emit_message = OnMessage;
+    Err.Message[0] = '\0';
+}
+
+bool Fail(QString* Error, const QString& Text)
+{
+    if (Error)
+        *Error = Text;
+    return false;
+}
+
+// ---- Reading ----
+
+// The file's bytes as libjpeg's input. When the data ends, an end-of-image marker is handed over
+// once, so a file that only lacks its final marker still reads; asking for more after that means
+// the file is cut off, which fails.
+struct TJpegSource
+{
+    jpeg_source_mgr Pub;
+    bool EndGiven;
+};
+
+const JOCTET EndOfImage[2] = { 0xFF, JPEG_EOI };
+
+void InitSource(j_decompress_ptr) { }
+void TermSource(j_decompress_ptr) { }
+
+boolean FillInput(j_decompress_ptr Info)
+{
+    auto* Source = reinterpret_cast<TJpegSource*>(Info->src);
+    if (Source->EndGiven)
+        ERREXIT(Info, JERR_INPUT_EOF);
+    Source->EndGiven = true;
+    Source->Pub.next_input_byte = EndOfImage;
+    Source->Pub.bytes_in_buffer = sizeof EndOfImage;
+    return TRUE;
+}
+
+void SkipInput(j_decompress_ptr Info, long Count)
+{
+    jpeg_source_mgr* Source = Info->src;
+    while (Count > 0 && static_cast<unsigned long>(Count) > Source->bytes_in_buffer) {
+        Count -= static_cast<long>(Source->bytes_in_buffer);
+        FillInput(Info);
+    }
+    if (Count > 0) {
+        Source->next_input_byte += Count;
+        Source->bytes_in_buffer -= static_cast<std::size_t>(Count);
+    }
+}
+
+struct TDecoder
+{
+    jpeg_decompress_struct Info {};
+    TJpegError Err {};
+    TJpegSource Source {};
+    jpeg_progress_mgr Progress {};
+    bool Created = false;
+
+    TDecoder() = default;
+    TDecoder(const TDecoder&) = delete;
+    TDecoder& operator=(const TDecoder&) = delete;
+    ~TDecoder()
+    {
+        if (Created)
+            jpeg_destroy_decompress(&Info);
+    }
+
+    j_common_ptr Common() { return reinterpret_cast<j_common_ptr>(&Info); }
+};
+
+void StartDecoder(TDecoder& D, const QByteArray& Data)
+{
+    D.Created = true;
+    jpeg_create_decompress(&D.Info);
+    D.Source.Pub.init_source = InitSource;
+    D.Source.Pub.fill_input_buffer = FillInput;
+    D.Source.Pub.skip_input_data = SkipInput;
+    D.Source.Pub.resync_to_restart = jpeg_resync_to_restart;
+    D.Source.Pub.term_source = TermSource;
+    D.Source.Pub.next_input_byte = reinterpret_cast<const JOCTET*>(Data.constData());
+    D.Source.Pub.bytes_in_buffer = static_cast<std::size_t>(Data.size());
+    D.Info.src = &D.Source.Pub;
+    D.Progress.progress_monitor = OnProgress;
+    D.Info.progress = &D.Progress;
+    jpeg_read_header(&D.Info, TRUE);
+}
+
+bool IsCmyk(J_COLOR_SPACE Space)
+{
+    return Space == JCS_CMYK || Space == JCS_YCCK;
+}
+
+// CMYK is taken as Adobe stores it, inverted (0 is full ink), which is how nearly every CMYK JPEG
+// is written (libjpeg itself marks its CMYK files with the Adobe marker).
+void CmykRowToRgb(const JSAMPLE* Cmyk, QRgb* Out, JDIMENSION Width)
+{
+    for (JDIMENSION X = 0; X < Width; ++X, Cmyk += 4) {
+        const unsigned K = Cmyk[3];
+        const auto Part = [K](unsigned Ink) { return static_cast<int>((Ink * K + 127) / 255); };
+        Out[X] = qRgb(Part(Cmyk[0]), Part(Cmyk[1]), Part(Cmyk[2]));
+    }
+}
+
+// Reads every row of an RGB, YCbCr or grey picture straight into the image's memory.
+void ReadRowsDirect(TDecoder& D, QImage& Image)
+{
+    uchar* Bits = Image.bits();
+    const qsizetype Stride = Image.bytesPerLine();
+    while (D.Info.output_scanline < D.Info.output_height) {
+        JSAMPROW Rows[RowsPerCall];
+        const JDIMENSION First = D.Info.output_scanline;
+        const JDIMENSION Count = std::min<JDIMENSION>(RowsPerCall, D.Info.output_height - First);
+        for (JDIMENSION I = 0; I < Count; ++I)
+            Rows[I] = Bits + static_cast<qsizetype>(First + I) * Stride;
+        jpeg_read_scanlines(&D.Info, Rows, Count);
+    }
+}
+
+void ReadRowsCmyk(TDecoder& D, QImage& Image, JSAMPLE* RowBuffer)
+{
+    while (D.Info.output_scanline < D.Info.output_height) {
+        const JDIMENSION Y = D.Info.output_scanline;
+        JSAMPROW Row = RowBuffer;
+        if (jpeg_read_scanlines(&D.Info, &Row, 1) == 1)
+            CmykRowToRgb(
+                RowBuffer, reinterpret_cast<QRgb*>(Image.scanLine(static_cast<int>(Y))), D.Info.output_width);
+    }
+}
+
+// ---- Writing ----
+
+struct TFreeDeleter
+{
+    void operator()(JOCTET* P) const { std::free(P); }
+};
+
+// A growing memory buffer as libjpeg's output. (libjpeg's own memory destination leaves the
+// caller a stale pointer when a failure interrupts it after the buffer grew.)
+struct TMemoryDestination
+{
+    jpeg_destination_mgr Pub;
+    std::unique_ptr<JOCTET, TFreeDeleter> Buffer;
+    std::size_t Capacity;
+};
+
+void InitDestination(j_compress_ptr) { }
+void TermDestination(j_compress_ptr) { }
+
+boolean EmptyDestination(j_compress_ptr Info)
+{
+    auto* Dest = reinterpret_cast<TMemoryDestination*>(Info->dest);
+    const std::size_t Used = Dest->Capacity; // libjpeg calls this only when the buffer is full
+    const std::size_t NewCapacity = Dest->Capacity * 2;
+    auto* Grown = static_cast<JOCTET*>(std::realloc(Dest->Buffer.get(), NewCapacity));
+    if (!Grown)
+        ERREXIT1(Info, JERR_OUT_OF_MEMORY, 0);
+    static_cast<void>(Dest->Buffer.release());
+    Dest->Buffer.reset(Grown);
+    Dest->Capacity = NewCapacity;
+    Dest->Pub.next_output_byte = Grown + Used;
+    Dest->Pub.free_in_buffer = NewCapacity - Used;
+    return TRUE;
+}
+
+struct TEncoder
+{
+    jpeg_compress_struct Info {};
+    TJpegError Err {};
+    TMemoryDestination Dest {};
+    bool Created = false;
+
+    TEncoder() = default;
+    TEncoder(const TEncoder&) = delete;
+    TEncoder& operator=(const TEncoder&) = delete;
+    ~TEncoder()
+    {
+        if (Created)
+            jpeg_destroy_compress(&Info);
+    }
+};
+
+void Encode(TEncoder& E, const QImage& Source, int Quality)
+{
+    E.Created = true;
+    jpeg_create_compress(&E.Info);
+    E.Dest.Pub.init_destination = InitDestination;
+    E.Dest.Pub.empty_output_buffer = EmptyDestination;
+    E.Dest.Pub.term_destination = TermDestination;
+    E.Dest.Pub.next_output_byte = E.Dest.Buffer.get();
+    E.Dest.Pub.free_in_buffer = E.Dest.Capacity;
+    E.Info.dest = &E.Dest.Pub;
+
+    E.Info.image_width = static_cast<JDIMENSION>(Source.width());
+    E.Info.image_height = static_cast<JDIMENSION>(Source.height());
+    E.Info.input_components = 4;
+    E.Info.in_color_space = RowColorSpace;
+    jpeg_set_defaults(&E.Info);
+    jpeg_set_quality(&E.Info, Quality, TRUE);
+    jpeg_start_compress(&E.Info, TRUE);
+
+    const uchar* Bits = Source.constBits();
+    const qsizetype Stride = Source.bytesPerLine();
+    while (E.Info.next_scanline < E.Info.image_height) {
+        JSAMPROW Rows[RowsPerCall];
+        const JDIMENSION First = E.Info.next_scanline;
+        const JDIMENSION Count = std::min<JDIMENSION>(RowsPerCall, E.Info.image_height - First);
+        for (JDIMENSION I = 0; I < Count; ++I)
+            Rows[I] = const_cast<JSAMPROW>(Bits + static_cast<qsizetype>(First + I) * Stride);
+        jpeg_write_scanlines(&E.Info, Rows, Count);
+    }
+    jpeg_finish_compress(&E.Info);
+}
+
+} // namespace
+
+bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
+{
+    TDecoder D;
+    InstallErrorManager(D.Err, *D.Common());
+    if (!Guarded(D.Err, [&] { StartDecoder(D, Data); }))
+        return Fail(Error, QString::fromLatin1(D.Err.Message));
+
+    const std::int64_t Width = D.Info.image_width;
+    const std::int64_t Height = D.Info.image_height;
+    if (!PictureSizeAllowed(Width, Height))
+        return Fail(
+            Error, QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(Width).arg(Height));
+    if (Width * Height > static_cast<std::int64_t>(Data.size()) * MaxPixelsPerByte)
+        return Fail(Error,
+            QStringLiteral("The JPEG file is damaged: %1 bytes cannot hold %2 x %3 pixels.")
+                .arg(Data.size())
+                .arg(Width)
+                .arg(Height));
+
+    const bool Cmyk = IsCmyk(D.Info.jpeg_color_space);
+    D.Info.out_color_space = Cmyk ? JCS_CMYK : RowColorSpace;
+
+    QImage Result(static_cast<int>(Width), static_cast<int>(Height), QImage::Format_RGB32);
+    if (Result.isNull())
+        return Fail(Error, QStringLiteral("Not enough memory for the picture."));
+    std::vector<JSAMPLE> CmykRow(Cmyk ? static_cast<std::size_t>(Width) * 4 : 0);
+
+    const bool Decoded = Guarded(D.Err, [&] {
+        jpeg_start_decompress(&D.Info);
+        // A file of several scans is read whole by the start above; if it needed the end marker
+        // handed over for it, scans are missing and the picture would be incomplete.
+        if (D.Source.EndGiven && jpeg_has_multiple_scans(&D.Info))
+            FailWith(D.Common(), "The JPEG file is truncated.");
+        if (D.Info.output_width != D.Info.image_width || D.Info.output_height != D.Info.image_height)
+            FailWith(D.Common(), "The JPEG file has an unsupported layout.");
+        if (Cmyk)
+            ReadRowsCmyk(D, Result, CmykRow.data());
+        else
+            ReadRowsDirect(D, Result);
+        jpeg_finish_decompress(&D.Info);
+        // The arithmetic decoder fills a scan that ends early with zeros and says nothing; a
+        // missing end marker is the only sign that such a file was cut off.
+        if (D.Source.EndGiven && D.Info.arith_code)
+            FailWith(D.Common(), "The JPEG file is truncated.");
+    });
+    if (!Decoded)
+        return Fail(Error, QString::fromLatin1(D.Err.Message));
+    Image = std::move(Result);
+    return true;
+}
+
+bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error)
+{
+    if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0)
+        return Fail(Error, QStringLiteral("There is no picture to write."));
+    // The alpha byte of a 32-bit image is not read, so both layouts go to libjpeg as they are.
+    const bool Direct = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32;
+    const QImage Source = Direct ? Image : Image.convertToFormat(QImage::Format_RGB32);
+    if (Source.isNull())
+        return Fail(Error, QStringLiteral("Not enough memory for the picture."));
+
+    TEncoder E;
+    // A first guess of the compressed size; the buffer doubles when it fills.
+    E.Dest.Capacity
+        = std::max<std::size_t>(64 * 1024, static_cast<std::size_t>(Source.width()) * Source.height() / 2);
+    E.Dest.Buffer.reset(static_cast<JOCTET*>(std::malloc(E.Dest.Capacity)));
+    if (!E.Dest.Buffer)
+        return Fail(Error, QStringLiteral("Not enough memory for the JPEG file."));
+
+    InstallErrorManager(E.Err, *reinterpret_cast<j_common_ptr>(&E.Info));
+    if (!Guarded(E.Err, [&] { Encode(E, Source, std::clamp(Quality, 1, 100)); }))
+        return Fail(Error, QString::fromLatin1(E.Err.Message));
+
+    const std::size_t Size = E.Dest.Capacity - E.Dest.Pub.free_in_buffer;
+    Out = QByteArray(reinterpret_cast<const char*>(E.Dest.Buffer.get()), static_cast<qsizetype>(Size));
+    return true;
+}
