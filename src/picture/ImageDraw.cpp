@@ -1,0 +1,6 @@
+#include "picture/ImageDraw.h"
+
+TImageDraw::TImageDraw(QWidget* Parent)
+    : TImageMani(Parent)
+{
+}

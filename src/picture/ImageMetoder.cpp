@@ -1,0 +1,270 @@
+#include "picture/ImageMetoder.h"
+
+#include "platform/BmpCodec.h"
+#include "platform/Files.h"
+#include "platform/IcoCodec.h"
+#include "platform/JpegCodec.h"
+#include "platform/Numerics.h"
+#include "util/AlmenX.h"
+
+#include <QFileInfo>
+#include <cstdlib>
+#include <cstring>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+bool AnyIs(std::initializer_list<TColor> Colors, TColor C)
+{
+    return std::find(Colors.begin(), Colors.end(), C) != Colors.end();
+}
+
+enum class TPictureKind { None, Bmp, Jpeg, Ico };
+
+TPictureKind PictureKind(const QString& FileName)
+{
+    if (HasExt(FileName, "bmp"))
+        return TPictureKind::Bmp;
+    if (HasExt(FileName, "jpg") || HasExt(FileName, "jpeg"))
+        return TPictureKind::Jpeg;
+    if (HasExt(FileName, "ico"))
+        return TPictureKind::Ico;
+    return TPictureKind::None;
+}
+
+constexpr QRgb White = 0xFFFFFF;
+
+bool IsWhite(QRgb P)
+{
+    return (P & 0xFFFFFF) == White;
+}
+
+// Transparent icon pixels (white in the mask, black in the colour image) become white.
+void WhitenTransparent(TIconImages& Icon)
+{
+    for (int Y = 0; Y < Icon.Color.height(); ++Y) {
+        auto* Color = reinterpret_cast<QRgb*>(Icon.Color.scanLine(Y));
+        const auto* Mask = reinterpret_cast<const QRgb*>(Icon.Mask.constScanLine(Y));
+        for (int X = 0; X < Icon.Color.width(); ++X)
+            if (IsWhite(Mask[X]) && (Color[X] & 0xFFFFFF) == 0)
+                Color[X] = 0xFF000000u | White;
+    }
+}
+
+// The icon of a picture: pure white is its transparent colour.
+TIconImages IconOf(const QImage& Picture)
+{
+    TIconImages Icon { Picture.copy(), QImage(Picture.size(), QImage::Format_RGB32) };
+    for (int Y = 0; Y < Picture.height(); ++Y) {
+        auto* Color = reinterpret_cast<QRgb*>(Icon.Color.scanLine(Y));
+        auto* Mask = reinterpret_cast<QRgb*>(Icon.Mask.scanLine(Y));
+        for (int X = 0; X < Picture.width(); ++X) {
+            const bool Transparent = IsWhite(Color[X]);
+            Mask[X] = Transparent ? 0xFFFFFFFFu : 0xFF000000u;
+            if (Transparent)
+                Color[X] = 0xFF000000u;
+        }
+    }
+    return Icon;
+}
+
+bool ReadJpegFile(const QString& FileName, TBitmap& Target, QString& Error)
+{
+    QByteArray Data;
+    QImage Image;
+    if (!ReadWholeFile(FileName, Data, qint64(2) << 30, &Error) || !ReadJpeg(Data, Image, &Error))
+        return false;
+    Target.AssignImage(Image);
+    return true;
+}
+
+bool ReadIcoFile(const QString& FileName, TBitmap& Target, QString& Error)
+{
+    QByteArray Data;
+    TIconImages Icon;
+    if (!ReadWholeFile(FileName, Data, qint64(2) << 30, &Error) || !ReadIco(Data, Icon, &Error))
+        return false;
+    WhitenTransparent(Icon);
+    Target.AssignImage(Icon.Color);
+    return true;
+}
+
+bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, QString& Error)
+{
+    QByteArray Data;
+    return WriteJpeg(Bitmap.Image(), Quality, Data, &Error) && WriteFileAtomically(FileName, Data, &Error);
+}
+
+bool WriteIcoFile(const QString& FileName, const TBitmap& Bitmap, QString& Error)
+{
+    const QByteArray Data = WriteIco(IconOf(Bitmap.Image()));
+    if (Data.isEmpty()) {
+        Error = QStringLiteral("The picture cannot be stored as an icon.");
+        return false;
+    }
+    return WriteFileAtomically(FileName, Data, &Error);
+}
+
+} // namespace
+
+TImageMetoder::TImageMetoder(QWidget* Parent)
+    : TImageFocus(Parent)
+{
+}
+
+QString TImageMetoder::GetExt(const QString& FNavn)
+{
+    return ::GetExt(FNavn);
+}
+
+QString TImageMetoder::SetExt(const QString& FNavn, const QString& Ext)
+{
+    const QString Bare = Ext.startsWith(QLatin1Char('.')) ? Ext.mid(1) : Ext;
+    const QString Old = ::GetExt(FNavn);
+    if (!Old.isEmpty())
+        return FNavn.left(FNavn.size() - Old.size()) + Bare;
+    if (FNavn.endsWith(QLatin1Char('.')))
+        return FNavn + Bare;
+    return FNavn + QLatin1Char('.') + Bare;
+}
+
+bool TImageMetoder::ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize)
+{
+    FFileError.clear();
+    if (!QFileInfo(FileName).isFile()) {
+        FFileError = QStringLiteral("The file does not exist.");
+        return false;
+    }
+    bool Read = false;
+    switch (PictureKind(FileName)) {
+    case TPictureKind::Bmp:
+        Read = Target.LoadFromFile(FileName, &FFileError);
+        break;
+    case TPictureKind::Jpeg:
+        Read = ReadJpegFile(FileName, Target, FFileError);
+        break;
+    case TPictureKind::Ico:
+        Read = ReadIcoFile(FileName, Target, FFileError);
+        break;
+    case TPictureKind::None:
+        FFileError = QStringLiteral("The file is not a picture of a known kind.");
+        break;
+    }
+    if (!Read)
+        return false;
+    FFilnavn = FileName;
+    if (Resize)
+        AutoDimensioner();
+    return true;
+}
+
+bool TImageMetoder::WritePictureFile(const QString& FileName, const TBitmap& Bitmap)
+{
+    FjernFocus();
+    FFileError.clear();
+    if (Bitmap.Empty()) {
+        FFileError = QStringLiteral("The picture is empty.");
+        return false;
+    }
+    bool Written = false;
+    switch (PictureKind(FileName)) {
+    case TPictureKind::Bmp:
+        Written = Bitmap.SaveToFile(FileName, &FFileError);
+        break;
+    case TPictureKind::Jpeg:
+        Written = WriteJpegFile(FileName, Bitmap, JpgKvalitet(), FFileError);
+        break;
+    case TPictureKind::Ico:
+        Written = WriteIcoFile(FileName, Bitmap, FFileError);
+        break;
+    case TPictureKind::None:
+        FFileError = QStringLiteral("The file name has no picture extension (bmp, jpg or ico).");
+        break;
+    }
+    if (!Written)
+        return false;
+    FFilnavn = FileName;
+    return true;
+}
+
+bool TImageMetoder::ReproducerCB(TBitmap& Bitmap) const
+{
+    const std::int64_t W = std::abs(std::int64_t(X2) - X1) + 1;
+    const std::int64_t H = std::abs(std::int64_t(Y2) - Y1) + 1;
+    if (Bitmap.Empty() || !PictureSizeAllowed(W, H))
+        return false;
+    QImage Tiles(int(W), int(H), QImage::Format_RGB32);
+    if (Tiles.isNull())
+        return false;
+    const QImage& Tile = Bitmap.Image();
+    const int TileW = Tile.width();
+    for (int Y = 0; Y < Tiles.height(); ++Y) {
+        const auto* From = reinterpret_cast<const QRgb*>(Tile.constScanLine(Y % Tile.height()));
+        auto* To = reinterpret_cast<QRgb*>(Tiles.scanLine(Y));
+        for (int X = 0; X < Tiles.width(); X += TileW)
+            std::memcpy(To + X, From, std::size_t(std::min(TileW, Tiles.width() - X)) * sizeof(QRgb));
+    }
+    Bitmap.AssignImage(Tiles);
+    return true;
+}
+
+TColor TImageMetoder::GetTransCol2(TColor F1, TColor F2) const
+{
+    if (!AnyIs({ F1, F2 }, TransFarve()))
+        return TransFarve();
+    if (!AnyIs({ F1, F2 }, clWhite))
+        return clWhite;
+    if (AnyIs({ F1, F2 }, clRed))
+        return clBlue;
+    return clRed;
+}
+
+TColor TImageMetoder::GetTransCol4(TColor F1, TColor F2, TColor F3, TColor F4) const
+{
+    const std::initializer_list<TColor> Colors = { F1, F2, F3, F4 };
+    if (!AnyIs(Colors, TransFarve()))
+        return TransFarve();
+    if (!AnyIs(Colors, clWhite))
+        return clWhite;
+    if (!AnyIs(Colors, clRed))
+        return clRed;
+    if (AnyIs(Colors, clBlue))
+        return clYellow;
+    return clGreen;
+}
+
+TColor TImageMetoder::GetTransCol1(TColor F)
+{
+    const int Red = GetRValue(F) >= 128 ? 0 : 255;
+    return (F & 0xFFFF00) | Red;
+}
+
+void TImageMetoder::HentRGB(TColor F, std::uint8_t& R, std::uint8_t& G, std::uint8_t& B)
+{
+    R = std::uint8_t(GetRValue(F));
+    G = std::uint8_t(GetGValue(F));
+    B = std::uint8_t(GetBValue(F));
+}
+
+TColor TImageMetoder::RandomColor()
+{
+    return RGB(Random(255), Random(255), Random(255));
+}
+
+void TImageMetoder::PixelInfo(int X, int Y, Qt::MouseButton Button)
+{
+    if (!OnPixelInfo)
+        return;
+    // The screen shows the picture 1:1, so the picture gives the pixel as displayed
+    // (without the focus outline); outside the picture there is nothing to report.
+    const TColor Farve = Picture().Canvas().Pixels(X, Y);
+    if (Farve == clInvalid)
+        return;
+    std::uint8_t R = 0;
+    std::uint8_t G = 0;
+    std::uint8_t B = 0;
+    HentRGB(Farve, R, G, B);
+    OnPixelInfo(this, X, Y, R, G, B, Farve, Button);
+}

@@ -1,0 +1,215 @@
+#include "picture/ImagePic.h"
+
+#include <QMenu>
+
+namespace {
+
+bool IsSpecialBorder(int Nr)
+{
+    return Nr == 31 || Nr == 32;
+}
+
+} // namespace
+
+TImagePic::TImagePic(QWidget* Parent)
+    : TImagePicture(Parent)
+{
+}
+
+QString TImagePic::MakeToolUndoText(int Nr, bool Engelsk)
+{
+    struct TUndoText
+    {
+        const char* Dansk;
+        const char* English;
+    };
+    const auto Pick = [Engelsk](TUndoText T) { return QString::fromUtf8(Engelsk ? T.English : T.Dansk); };
+    switch (Nr) {
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+        return Pick({ "Annuller rektangel", "Undo rectangle" });
+    case 7:
+    case 8:
+    case 70:
+    case 71:
+    case 80:
+        return Pick({ "Annuller ellipse", "Undo elipse" });
+    case 22:
+        return Pick({ "Annuller spray", "Undo spray" });
+    case 30:
+        return Pick({ "Annuller ramme", "Undo border" });
+    case 31:
+    case 32:
+        return Pick({ "Annuller special ramme", "Undo special border" });
+    case 33:
+    case 34:
+        return Pick({ "Annuller pil", "Undo arrow" });
+    case 40:
+        return Pick({ "Annuller tekst", "Undo text" });
+    default:
+        return {};
+    }
+}
+
+void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    MusNede = true;
+    StopBlink();
+    FSwapped = false;
+    const bool Right = Button == Qt::RightButton;
+    if (Right && PopupMenu()) {
+        // Only the menu shows; the release that follows does nothing.
+        MusNede = false;
+        ResumeBlink();
+        PopupMenu()->popup(mapToGlobal(QPoint(X, Y)));
+        return;
+    }
+    if (ToolNr() == 100) {
+        PixelInfo(X, Y, Button);
+        return;
+    }
+    if (Right) {
+        if (ToolNr() == 0) {
+            MusNede = false;
+            ResumeBlink();
+            return;
+        }
+        SwapColours();
+        FSwapped = true;
+    }
+    TempEllipse = Shift.testFlag(Qt::ControlModifier) || SomEllipse();
+    if (IsSpecialBorder(ToolNr())) {
+        PWidth = Picture().Canvas().Pen().Width();
+        Picture().Canvas().Pen().SetWidth(1);
+        Canvas().Pen().SetWidth(1);
+    }
+    PressStep(X, Y);
+    if (ToolNr() == 20 || ToolNr() == 21)
+        return;
+    DoPosition(X, Y);
+}
+
+void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    if (MusNede)
+        DragStep(X, Y);
+    DoMusPos(X, Y);
+}
+
+void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    if (!MusNede)
+        return;
+    MusNede = false;
+    ReleaseStep();
+    if (IsSpecialBorder(ToolNr())) {
+        Picture().Canvas().Pen().SetWidth(PWidth);
+        Canvas().Pen().SetWidth(PWidth);
+    }
+    if (FSwapped)
+        SwapColours();
+    FSwapped = false;
+    DoPosition(FR.Left, FR.Top);
+}
+
+void TImagePic::PressStep(int X, int Y)
+{
+    switch (ToolNr()) {
+    case 0:
+        FocusDown(X, Y);
+        break;
+    case 101:
+        LassoDown(X, Y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TImagePic::DragStep(int X, int Y)
+{
+    switch (ToolNr()) {
+    case 0:
+        FocusMove(X, Y);
+        break;
+    case 101:
+        LassoMove(X, Y);
+        break;
+    default:
+        break;
+    }
+}
+
+void TImagePic::ReleaseStep()
+{
+    switch (ToolNr()) {
+    case 0:
+        FocusUp();
+        break;
+    case 101:
+        LassoUp();
+        break;
+    default:
+        break;
+    }
+}
+
+void TImagePic::Paint()
+{
+    SetPainting(true);
+    const bool WasModified = Modified();
+    DrawPictureOnScreen();
+    SetModified(WasModified);
+    RedrawFocusMarking();
+    SetPainting(false);
+}
+
+void TImagePic::MakeTool(int Nr, bool Autoperform)
+{
+    if (Nr == -1)
+        NewFocusRect(5, 10, width() - 5, height() - 5);
+    else
+        SetToolNr(Nr);
+    if (!Selected())
+        return;
+    if (!Autoperform) {
+        FjernFocus();
+        return;
+    }
+    TempEllipse = SomEllipse();
+    const QString Text = MakeToolUndoText(ToolNr(), Sprog() == stEngelsk);
+    if (!Text.isEmpty())
+        SaveUndo(Text);
+    StartMeta(true);
+    PerformTool();
+    DoAutoPerform(false);
+}
+
+void TImagePic::PerformTool()
+{
+    // The drawing tools, the text and the generators apply themselves to X1..Y2 here.
+}
+
+void TImagePic::NewFocus(int Fx1, int Fy1, int Fx2, int Fy2)
+{
+    FjernFocus();
+    DefFocusRect(Fx1, Fy1, Fx2, Fy2);
+    ShowFocus(true);
+    DoAutoPerform(false);
+}
+
+void TImagePic::SelectAlt()
+{
+    FjernFocus();
+    WholePictureFocus();
+    ShowFocus(false);
+    DoFocusEnd();
+}

@@ -1,0 +1,6 @@
+#include "picture/ImagePicture.h"
+
+TImagePicture::TImagePicture(QWidget* Parent)
+    : TImageTekst(Parent)
+{
+}

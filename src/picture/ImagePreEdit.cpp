@@ -1,0 +1,75 @@
+#include "picture/ImagePreEdit.h"
+
+#include "platform/PixelFormat.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+TImagePreEdit::TImagePreEdit(QWidget* Parent)
+    : TImageMetoder(Parent)
+    , FInfoString(QStringLiteral("Annuller sidste forandring"))
+{
+}
+
+void TImagePreEdit::SaveUndo(const QString& Text)
+{
+    WithUndo = true;
+    FInfoString = Text;
+    if (Picture().Empty())
+        return;
+    FjernFocus();
+    UndoBitmap.Assign(Picture());
+    FCanUndo = true;
+    FCanRedo = false;
+}
+
+void TImagePreEdit::ShowPicture()
+{
+    FjernFocus();
+    DrawPictureOnScreen();
+    SetModified(true);
+}
+
+void TImagePreEdit::SetScaleFraFil(bool Value)
+{
+    FScaleFraFil = Value;
+    if (Picture().Empty())
+        FCanScale = false;
+    else
+        FCanScale = !FScaleFraFil || QFileInfo(Filnavn()).isFile();
+}
+
+bool TImagePreEdit::CBHasBitmap() const
+{
+    const QClipboard* Clipboard = QGuiApplication::clipboard();
+    const QMimeData* Data = Clipboard ? Clipboard->mimeData() : nullptr;
+    return Data && Data->hasImage();
+}
+
+const TBitmap* TImagePreEdit::getCbBitmap()
+{
+    EditBitmap.Assign(TBitmap());
+    return ReadClipboard() ? &EditBitmap : nullptr;
+}
+
+bool TImagePreEdit::WriteClipboard()
+{
+    QClipboard* Clipboard = QGuiApplication::clipboard();
+    if (!Clipboard || EditBitmap.Empty())
+        return false;
+    Clipboard->setImage(EditBitmap.Image());
+    return true;
+}
+
+bool TImagePreEdit::ReadClipboard()
+{
+    if (!CBHasBitmap())
+        return false;
+    const QImage Image = QGuiApplication::clipboard()->image();
+    if (Image.isNull() || !PictureSizeAllowed(Image.width(), Image.height()))
+        return false;
+    EditBitmap.AssignImage(Image);
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "picture/ImageTekst.h"
+
+TImageTekst::TImageTekst(QWidget* Parent)
+    : TImageDraw(Parent)
+{
+}
