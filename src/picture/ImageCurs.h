@@ -3,6 +3,7 @@
 // "screen": the control's own backing image, drawn on with a canvas and copied to the window.
 #pragma once
 
+#include "controls/ControlTypes.h"
 #include "platform/Graphics.h"
 #include "util/Property.h"
 
@@ -12,8 +13,6 @@
 #include <functional>
 
 class QMenu;
-
-enum TSprogtype { stDansk, stEngelsk };
 
 // A cursor of the application's cursor table: 0 the normal arrow, negative values the
 // platform's own cursors, 4..39 the tool cursors.
