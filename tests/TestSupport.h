@@ -13,3 +13,29 @@ QString FixturePath(const QString& Name);
 // The bitmap as rows of characters, one per pixel, by the legend (colours not in it show
 // as '?'), so a failing pixel test shows the picture.
 QString RenderGrid(const TBitmap& Bitmap, const std::map<TColor, char>& Legend);
+
+#include <QByteArray>
+#include <memory>
+#include <vector>
+
+// A bitmap drawn from rows of legend characters (the reverse of RenderGrid).
+std::unique_ptr<TBitmap> BitmapFromGrid(const std::vector<const char*>& Rows, const std::map<TColor, char>& Legend);
+// The rows as RenderGrid writes them: each followed by a line feed.
+QString JoinedRows(const std::vector<const char*>& Rows);
+
+// Sets an environment variable for the life of the scope (a null value, or Set false,
+// removes it) and puts the old state back afterwards.
+class TEnvScope
+{
+public:
+    TEnvScope(const char* Name, const char* Value);
+    TEnvScope(const char* Name, const QByteArray& Value, bool Set = true);
+    TEnvScope(const TEnvScope&) = delete;
+    TEnvScope& operator=(const TEnvScope&) = delete;
+    ~TEnvScope();
+
+private:
+    const char* FName;
+    bool FHad;
+    QByteArray FOld;
+};

@@ -14,25 +14,9 @@ namespace {
 const std::map<TColor, char> Legend
     = { { clWhite, '.' }, { clBlack, '#' }, { clRed, 'r' }, { clBlue, 'b' }, { clLime, 'g' } };
 
-// A bitmap drawn from rows of legend characters.
-std::unique_ptr<TBitmap> FromGrid(const std::vector<const char*>& Rows)
-{
-    auto Bitmap = std::make_unique<TBitmap>(int(std::strlen(Rows[0])), int(Rows.size()));
-    for (int Y = 0; Y < Bitmap->Height(); ++Y)
-        for (int X = 0; X < Bitmap->Width(); ++X)
-            for (const auto& [Color, Char] : Legend)
-                if (Char == Rows[std::size_t(Y)][X])
-                    Bitmap->Canvas().SetPixels(X, Y, Color);
-    return Bitmap;
-}
+std::unique_ptr<TBitmap> FromGrid(const std::vector<const char*>& Rows) { return BitmapFromGrid(Rows, Legend); }
 
-QString Joined(const std::vector<const char*>& Rows)
-{
-    QString Grid;
-    for (const char* Row : Rows)
-        Grid += QLatin1String(Row) + QLatin1Char('\n');
-    return Grid;
-}
+QString Joined(const std::vector<const char*>& Rows) { return JoinedRows(Rows); }
 
 struct TFillCase
 {

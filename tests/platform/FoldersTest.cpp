@@ -5,37 +5,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// Sets (or, with a null value, removes) an environment variable for the life of the scope.
-class TEnvScope
-{
-public:
-    TEnvScope(const char* Name, const char* Value)
-        : FName(Name)
-        , FHad(qEnvironmentVariableIsSet(Name))
-        , FOld(qgetenv(Name))
-    {
-        if (Value)
-            qputenv(Name, Value);
-        else
-            qunsetenv(Name);
-    }
-    ~TEnvScope()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 void WriteFile(const QString& FileName, const QByteArray& Data)
 {

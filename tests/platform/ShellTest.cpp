@@ -7,37 +7,11 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// Sets (or, with a null value, removes) an environment variable for the life of the scope.
-class TEnvScope
-{
-public:
-    TEnvScope(const char* Name, const QByteArray& Value, bool Set = true)
-        : FName(Name)
-        , FHad(qEnvironmentVariableIsSet(Name))
-        , FOld(qgetenv(Name))
-    {
-        if (Set)
-            qputenv(Name, Value);
-        else
-            qunsetenv(Name);
-    }
-    ~TEnvScope()
-    {
-        if (FHad)
-            qputenv(FName, FOld);
-        else
-            qunsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    bool FHad;
-    QByteArray FOld;
-};
 
 void WriteFile(const QString& FileName, const QByteArray& Data, bool Executable = false)
 {
