@@ -36,6 +36,7 @@ void TImageEdit::DoCopy()
 
 void TImageEdit::ResetAfterUndo()
 {
+    FjernFocus();
     WholeControlFocus();
     Objekt = false;
     SetObjekt(false, -1);

@@ -33,7 +33,7 @@ void TImageFocus::DrawOutline(TPenStyle Style)
     Pen.SetWidth(1);
     Pen.SetStyle(Style);
     Brush.SetStyle(bsClear);
-    Can.Rectangle(FR);
+    Can.Rectangle(FMarkR);
     Pen = OldPen;
     Brush.SetStyle(OldBrush);
 }
@@ -41,7 +41,7 @@ void TImageFocus::DrawOutline(TPenStyle Style)
 void TImageFocus::DrawMarking()
 {
     if (FShownType == ftNormal)
-        Canvas().DrawFocusRect(FR);
+        Canvas().DrawFocusRect(FMarkR);
     else
         DrawOutline(FShownLine);
 }
@@ -63,6 +63,7 @@ void TImageFocus::ShowFocus(bool Blink)
     FBlinkOn = false;
     FShownType = FocusType();
     FShownLine = FocusLine();
+    FMarkR = FR;
     DrawMarking();
     FSelected = true;
     if (Blink)
@@ -199,6 +200,7 @@ void TImageFocus::FocusMove(int X, int Y)
     X2 = X;
     Y2 = Y;
     FR = Normalised(X1, Y1, X2, Y2);
+    FMarkR = FR;
     DrawMarking();
 }
 

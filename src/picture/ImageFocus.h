@@ -103,5 +103,7 @@ private:
     // FocusType or FocusLine change meanwhile.
     TFocusType FShownType = ftMove;
     TPenStyle FShownLine = psDot;
+    // Where the outline is drawn, so that it is removed there even when FR changes meanwhile.
+    TRect FMarkR;
     QTimer FTimer;
 };

@@ -4,6 +4,10 @@
 
 #include "picture/ImageProdu.h"
 
+#include <cstdint>
+
+enum TFlytRetning { frLeft, frRight, frUp, frDown, frNone };
+
 class TImageMani : public TImageProduTool
 {
 public:
@@ -13,4 +17,55 @@ public:
     void ClearAll(TColor Col);
     // Crops the picture to the shown focus.
     void CutToFocus();
+
+    // Scaling, from the picture or, with ScaleFraFil, from its file read again. Each returns
+    // False and leaves the picture as it was when the new size is 0 or less, too large, or
+    // cannot be allocated, or the file cannot be read.
+    bool ScalePicture(int Procent);
+    // To a width (the control's width without an argument), keeping the proportions.
+    bool ScaleHeight();
+    bool ScaleHeight(int NewWidth);
+    // To a height (the control's height without an argument), keeping the proportions.
+    bool ScaleWidth();
+    bool ScaleWidth(int NewHeight);
+    // To an exact size.
+    bool ScaleWH(int NewWidth, int NewHeight);
+
+    // Mirrors the focus area (or the whole picture): Lodret exchanges left and right,
+    // Vandret top and bottom.
+    void Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet);
+    // Turns the whole picture by 1, 2 or 3 quarter turns counter-clockwise.
+    void Drej(int Vend90Antal);
+
+    // Moves the object, or the focus area (leaving it at its first place too), by MoveStep.
+    void Flyt(TFlytRetning Retning);
+    // Places the object again at its place by another colour rule.
+    void PladserObjekt(TMetaMetode TempMetode);
+    // Makes the moved area the working rectangle.
+    void MoveRtoFocusR();
+    // Cancels the move in progress: the picture goes back to how the move found it.
+    void AnnullerFlytning();
+    // Moves the whole picture by MoveStep; the uncovered part takes the fill colour.
+    void FlytBillede(TFlytRetning Retning);
+    void ResetMove();
+
+    VIMLO_PROPERTY(std::uint8_t, MoveStep, 1)
+
+    // The moved area's current corner and rectangle.
+    int MoveX = 0;
+    int MoveY = 0;
+    int MX1 = 0;
+    int MY1 = 0;
+    int MX2 = 0;
+    int MY2 = 0;
+    TRect MR;
+
+private:
+    bool ScaleSource(TBitmap& Source);
+    bool StretchInto(const TBitmap& Source, int NewWidth, int NewHeight, const QString& UndoText);
+    bool ScaleBy(double Factor, const TBitmap& Source, const QString& UndoText);
+    void EndScale(int NewWidth, int NewHeight, double Procent);
+    void StepMove(TFlytRetning Retning);
+    bool StartMove();
+    void DrawMovedObject();
 };

@@ -38,12 +38,12 @@ TEST(PictureObject, TransparentColourAvoidsTheToolsColours)
         TColor Expected;
     };
     const Case Cases[] = {
-        { 3, clWhite, clBlack, clWhite, clRed },  // pen and TransFarve both white: red
-        { 3, clRed, clBlack, clRed, clWhite },    // pen and TransFarve red: white
+        { 3, clWhite, clBlack, clWhite, clRed }, // pen and TransFarve both white: red
+        { 3, clRed, clBlack, clRed, clWhite }, // pen and TransFarve red: white
         { 3, clBlack, clWhite, clWhite, clWhite }, // the brush does not count for a hollow shape
-        { 3, clRed, clWhite, clBlack, clBlack },  // TransFarve when neither colour is it
-        { 4, clBlack, clWhite, clWhite, clRed },  // a filled shape counts the brush too
-        { 4, clRed, clWhite, clWhite, clBlue },   // red among them: blue
+        { 3, clRed, clWhite, clBlack, clBlack }, // TransFarve when neither colour is it
+        { 4, clBlack, clWhite, clWhite, clRed }, // a filled shape counts the brush too
+        { 4, clRed, clWhite, clWhite, clBlue }, // red among them: blue
         { 4, clWhite, clRed, clRed, clBlue },
         { 8, clGreen, clYellow, clGreen, clWhite },
     };
@@ -69,7 +69,7 @@ TEST(PictureObject, FourColourChoice)
     const Case Cases[] = {
         { clBlack, clGray, clSilver, clNavy, clWhite, clWhite },
         { clWhite, clGray, clSilver, clNavy, clWhite, clRed },
-        { clWhite, clRed, clSilver, clNavy, clRed, clNavy == clBlue ? clYellow : clGreen },
+        { clWhite, clRed, clSilver, clNavy, clRed, clGreen }, // navy is not blue
         { clWhite, clRed, clBlue, clBlack, clWhite, clYellow },
         { clWhite, clRed, clGray, clBlack, clWhite, clGreen },
         { clBlack, clBlack, clBlack, clBlack, clRed, clRed },
@@ -102,14 +102,14 @@ TEST(PictureObject, PlacementRulesOfAPaste)
     {
         TMetaMetode Metode;
         bool Trans;
-        TColor LeftAfter;  // a black pixel under the red
+        TColor LeftAfter; // a black pixel under the red
         TColor RightAfter; // a white pixel under the red
-        TColor SpotLeft;   // under the clipboard's white pixel, on black
+        TColor SpotLeft; // under the clipboard's white pixel, on black
     };
     const Case Cases[] = {
         { mmNormal, false, clRed, clRed, clWhite },
-        { mmNormal, true, clRed, clRed, clBlack },      // the white pixel is not part of the object
-        { mmFarve, false, clBlack, clRed, clBlack },    // only onto white (MetaFarve)
+        { mmNormal, true, clRed, clRed, clBlack }, // the white pixel is not part of the object
+        { mmFarve, false, clBlack, clRed, clBlack }, // only onto white (MetaFarve)
         { mmNotFarve, false, clRed, clWhite, clWhite }, // only onto what is not white
         { mmNotFarve, true, clRed, clWhite, clBlack },
     };
