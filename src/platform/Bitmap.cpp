@@ -1,4 +1,5 @@
 #include "platform/Graphics.h"
+#include "platform/PictureMemory.h"
 
 #include <algorithm>
 #include <new>
@@ -60,7 +61,7 @@ void TBitmap::Resize(int NewWidth, int NewHeight)
         FImage = QImage();
         return;
     }
-    QImage Resized(NewWidth, NewHeight, QImage::Format_RGB32);
+    QImage Resized = NewPictureImage(NewWidth, NewHeight);
     if (Resized.isNull())
         throw std::bad_alloc();
     Resized.fill(ToQRgb(FCanvas->Brush().Color()));

@@ -1,4 +1,5 @@
 #include "platform/BmpCodec.h"
+#include "platform/PictureMemory.h"
 
 #include <QRgb>
 #include <algorithm>
@@ -413,7 +414,7 @@ const char* DecodeUncompressed(
     const auto Lookup = PaletteLookup(Palette);
     const int64_t Stride = RowStride(H.Width, H.BitCount);
     const int Width = static_cast<int>(H.Width);
-    Image = QImage(Width, static_cast<int>(H.Height), QImage::Format_RGB32);
+    Image = NewPictureImage(Width, static_cast<int>(H.Height));
     if (Image.isNull())
         return "There is not enough memory for the picture.";
     const auto* Pixels = reinterpret_cast<const uchar*>(Data.constData()) + H.PixelOffset;
@@ -535,7 +536,7 @@ const char* DecodeRle(
     if (H.Width * H.Height > MaxRlePixelsPerByte * Size)
         return "The compressed pixel data is too short for the picture size.";
     const auto Lookup = PaletteLookup(Palette);
-    Image = QImage(static_cast<int>(H.Width), static_cast<int>(H.Height), QImage::Format_RGB32);
+    Image = NewPictureImage(static_cast<int>(H.Width), static_cast<int>(H.Height));
     if (Image.isNull())
         return "There is not enough memory for the picture.";
     Image.fill(Lookup[0]);

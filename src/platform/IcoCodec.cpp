@@ -1,4 +1,5 @@
 #include "platform/IcoCodec.h"
+#include "platform/PictureMemory.h"
 
 #include "platform/PixelFormat.h"
 
@@ -204,8 +205,8 @@ bool Larger(const TEntry& A, const TEntry& B)
 
 bool NewImages(int Width, int Height, TIconImages& Out, QString* Error)
 {
-    Out.Color = QImage(Width, Height, QImage::Format_RGB32);
-    Out.Mask = QImage(Width, Height, QImage::Format_RGB32);
+    Out.Color = NewPictureImage(Width, Height);
+    Out.Mask = NewPictureImage(Width, Height);
     if (Out.Color.isNull() || Out.Mask.isNull())
         return Fail(Error, QStringLiteral("Not enough memory for the icon."));
     Out.Mask.fill(MaskBlack);

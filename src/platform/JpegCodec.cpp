@@ -1,4 +1,5 @@
 #include "platform/JpegCodec.h"
+#include "platform/PictureMemory.h"
 
 #include "platform/PixelFormat.h"
 
@@ -335,7 +336,7 @@ bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
     const bool Cmyk = IsCmyk(D.Info.jpeg_color_space);
     D.Info.out_color_space = Cmyk ? JCS_CMYK : RowColorSpace;
 
-    QImage Result(static_cast<int>(Width), static_cast<int>(Height), QImage::Format_RGB32);
+    QImage Result = NewPictureImage(static_cast<int>(Width), static_cast<int>(Height));
     if (Result.isNull())
         return Fail(Error, QStringLiteral("Not enough memory for the picture."));
     std::vector<JSAMPLE> CmykRow(Cmyk ? static_cast<std::size_t>(Width) * 4 : 0);
