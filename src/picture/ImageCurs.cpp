@@ -1,4 +1,5 @@
 #include "picture/ImageCurs.h"
+#include "platform/PictureMemory.h"
 
 #include "platform/Numerics.h"
 
@@ -262,7 +263,7 @@ void TImageCurs::MakeScreen()
     FScreen = QImage();
     if (width() <= 0 || height() <= 0)
         return;
-    FScreen = QImage(width(), height(), QImage::Format_RGB32);
+    FScreen = NewPictureImage(width(), height());
     if (FScreen.isNull())
         return; // no memory for the screen: drawing on it does nothing
     FScreenCanvas.SetTarget(&FScreen);

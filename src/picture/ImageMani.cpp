@@ -1,4 +1,5 @@
 #include "picture/ImageMani.h"
+#include "platform/PictureMemory.h"
 
 #include "platform/Numerics.h"
 #include "platform/PixelFormat.h"
@@ -155,9 +156,11 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet)
     const TRect R = ClipToPicture(Rect(X1, Y1, X2, Y2));
     if (R.IsEmpty() || (!Lodret && !Vandret))
         return;
+    QImage Mirrored = NewPictureImage(R.Width(), R.Height());
+    if (Mirrored.isNull())
+        return; // no memory for the flipped area: the picture stays as it was
     SaveUndo(Tekst("Annuller spejlvending", "Undo flip"));
     const QImage& Pic = Picture().Image();
-    QImage Mirrored(R.Width(), R.Height(), QImage::Format_RGB32);
     for (int Y = 0; Y < R.Height(); ++Y) {
         const auto* From = reinterpret_cast<const QRgb*>(Pic.constScanLine(R.Top + Y)) + R.Left;
         auto* To = reinterpret_cast<QRgb*>(Mirrored.scanLine(Vandret ? R.Height() - 1 - Y : Y));
@@ -183,7 +186,7 @@ void TImageMani::Drej(int Vend90Antal)
     const int W = Pic.width();
     const int H = Pic.height();
     const bool Quarter = Vend90Antal != 2;
-    QImage Turned(Quarter ? H : W, Quarter ? W : H, QImage::Format_RGB32);
+    QImage Turned = NewPictureImage(Quarter ? H : W, Quarter ? W : H);
     if (Turned.isNull())
         return;
     for (int Y = 0; Y < H; ++Y) {
