@@ -51,6 +51,19 @@ public:
 
     VIMLO_PROPERTY(std::uint8_t, MoveStep, 1)
 
+    // Outlines (ImageManiOutline.cpp), on the focus area or the whole picture: the edges of
+    // the areas of the colour MetaFarve, and every boundary between colours, in the pen colour.
+    void TegnOmrids();
+    void DrawOmrids();
+
+private:
+    // The frame both outlines share: the area, the undo state, and afterwards the screen and
+    // the events.
+    void PrepareOutline();
+    void FinishOutline();
+
+public:
+
     // The moved area's current corner and rectangle.
     int MoveX = 0;
     int MoveY = 0;

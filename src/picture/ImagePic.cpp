@@ -85,6 +85,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         SwapColours();
         FSwapped = true;
     }
+    SpecialTool = Shift.testFlag(Qt::ShiftModifier) || ToolNr() == 80;
     TempEllipse = Shift.testFlag(Qt::ControlModifier) || SomEllipse();
     if (IsSpecialBorder(ToolNr())) {
         PWidth = Picture().Canvas().Pen().Width();
@@ -114,6 +115,7 @@ void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
         Picture().Canvas().Pen().SetWidth(PWidth);
         Canvas().Pen().SetWidth(PWidth);
     }
+    SpecialTool = false;
     if (FSwapped)
         SwapColours();
     FSwapped = false;
@@ -125,6 +127,50 @@ void TImagePic::PressStep(int X, int Y)
     switch (ToolNr()) {
     case 0:
         FocusDown(X, Y);
+        break;
+    case 1:
+        PencilDown(X, Y);
+        break;
+    case 102:
+        SpecialPencilDown(X, Y);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+        ShapeDown(X, Y);
+        break;
+    case 50:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 70:
+    case 71:
+    case 80:
+        // The generators share the shapes' rubber band, object and undo state.
+        ShapeDown(X, Y);
+        break;
+    case 9:
+    case 10:
+        PolyDown(X, Y);
+        break;
+    case 20:
+    case 21:
+        FillDown(X, Y);
+        break;
+    case 22:
+        SprayDown(X, Y);
         break;
     case 101:
         LassoDown(X, Y);
@@ -140,6 +186,43 @@ void TImagePic::DragStep(int X, int Y)
     case 0:
         FocusMove(X, Y);
         break;
+    case 1:
+        PencilMove(X, Y);
+        break;
+    case 102:
+        SpecialPencilMove(X, Y);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+    case 50:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 70:
+    case 71:
+    case 80:
+        ShapeMove(X, Y);
+        break;
+    case 9:
+    case 10:
+        PolyMove(X, Y);
+        break;
+    case 22:
+        SprayMove(X, Y);
+        break;
     case 101:
         LassoMove(X, Y);
         break;
@@ -153,6 +236,42 @@ void TImagePic::ReleaseStep()
     switch (ToolNr()) {
     case 0:
         FocusUp();
+        break;
+    case 1:
+    case 22:
+    case 102:
+        StrokeUp();
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 30:
+    case 31:
+    case 32:
+    case 33:
+    case 34:
+        ShapeUp();
+        break;
+    case 50:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 70:
+    case 71:
+    case 80:
+        EndBand();
+        ProduTool();
+        break;
+    case 9:
+    case 10:
+        PolyUp();
         break;
     case 101:
         LassoUp();
@@ -196,6 +315,39 @@ void TImagePic::MakeTool(int Nr, bool Autoperform)
 void TImagePic::PerformTool()
 {
     // The drawing tools, the text and the generators apply themselves to X1..Y2 here.
+    switch (ToolNr()) {
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 30:
+    case 31:
+    case 32:
+        CommitShape();
+        break;
+    case 22:
+        SprayAtCentre();
+        break;
+    case 33:
+    case 34:
+        ArrowThroughMiddle();
+        break;
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 64:
+    case 65:
+    case 70:
+    case 71:
+    case 80:
+        ProduTool();
+        break;
+    default:
+        break;
+    }
 }
 
 void TImagePic::NewFocus(int Fx1, int Fy1, int Fx2, int Fy2)

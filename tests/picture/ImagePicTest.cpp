@@ -370,9 +370,13 @@ TEST(PictureMakeTool, AutoPerformOnAShownFocusSavesUndoAndStartsTheObject)
         EXPECT_FALSE(Pic->Selected());
         EXPECT_EQ(Pic->ObjektNr(), 3);
         EXPECT_EQ(Log.Text(), QStringLiteral("Cursor 7|Objekt 1 3|AutoPerform 0"));
-        // The object layer has the picture's size in a colour apart from the pen's.
+        // The object layer has the picture's size in a colour apart from the pen's, with the
+        // rectangle drawn on the focus.
         EXPECT_EQ(Pic->MetaLayer().Width(), 60);
-        EXPECT_TRUE(AreaIs(Pic->MetaLayer(), Rect(0, 0, 60, 40), clWhite));
+        EXPECT_TRUE(AreaIs(Pic->MetaLayer(), Rect(6, 6, 29, 19), clWhite));
+        EXPECT_TRUE(AreaIs(Pic->MetaLayer(), Rect(0, 20, 60, 40), clWhite));
+        EXPECT_EQ(Pic->MetaLayer().Canvas().Pixels(5, 5), clBlack);
+        EXPECT_EQ(Pic->MetaLayer().Canvas().Pixels(29, 19), clBlack);
     }
 }
 
@@ -418,7 +422,11 @@ TEST(PictureMakeTool, MinusOneKeepsTheToolAndFocusesInsideTheEdges)
     Log.Attach(Pic);
     Pic.MakeTool(-1, true);
     EXPECT_EQ(Pic.ToolNr(), 7);
-    EXPECT_EQ(Pic.FR, Rect(5, 10, 95, 95));
+    // The ellipse is drawn in (5, 10)-(95, 95); the area left is that grown by the pen width.
+    EXPECT_EQ(Pic.Picture().Canvas().Pixels(5, 52), clBlack);
+    EXPECT_EQ(Pic.Picture().Canvas().Pixels(50, 10), clBlack);
+    EXPECT_EQ(Pic.Picture().Canvas().Pixels(50, 52), clWhite);
+    EXPECT_EQ(Pic.FR, Rect(4, 9, 96, 96));
     EXPECT_EQ(
         Log.Text(), QStringLiteral("Objekt 0 -2|FocusEnd 5 10 95 95|AutoPerform 0|Objekt 1 7|AutoPerform 0"));
     EXPECT_EQ(Pic.InfoString(), QStringLiteral("Annuller ellipse"));

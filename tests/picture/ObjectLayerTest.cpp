@@ -55,7 +55,8 @@ TEST(PictureObject, TransparentColourAvoidsTheToolsColours)
         Pic->NewFocusRect(1, 1, 5, 5);
         Pic->MakeTool(C.Tool, true);
         EXPECT_EQ(Pic->MetaTransColor(), C.Expected) << "tool " << C.Tool << " pen " << std::hex << C.Pen;
-        EXPECT_TRUE(AreaIs(Pic->MetaLayer(), Rect(0, 0, 10, 10), C.Expected)) << C.Tool;
+        // Outside the shape MakeTool drew on the focus the layer is all transparent colour.
+        EXPECT_TRUE(AreaIs(Pic->MetaLayer(), Rect(0, 6, 10, 10), C.Expected)) << C.Tool;
         EXPECT_EQ(Pic->MetaLayer().Canvas().Pen().Color(), C.Pen) << "the layer draws with the control's pen";
     }
 }
