@@ -152,14 +152,13 @@ int ReducedChannel(int C, int Step)
 // Round(C / Step) * Step with halves to even, without a division: with X := 2 C + Step and
 // Q := X div (4 Step), R := X - 4 Step Q, the rounded quotient is 2 Q + [R > 2 Step] (a tie,
 // R = 2 Step, keeps the even 2 Q; with an odd step X is odd and never ties). The division is a
-// 16-bit multiply-high by Magic followed by a shift right by Shift - 16, with Magic and Shift
-// chosen per step so that the quotient is exact for every channel value. When one Shift suits
-// all three channels it is a plain shift (Common); otherwise each lane shifts by a second
-// multiply-high by Post = 2^(32 - Shift).
+// 16-bit multiply-high by Magic and a shift right by Shift - 16, with a Magic per step and one
+// Shift for all three, chosen so that every quotient is exact. (One Shift suits every step a
+// count of levels gives; for any other step the tables serve.)
 struct TReduction
 {
-    std::array<int, 3> Step {}, Magic {}, Post {}; // red, green, blue
-    int Common = 0; // the shared Shift - 16, or 0 for none
+    std::array<int, 3> Step {}, Magic {}; // red, green, blue
+    int Shift = 0;
 };
 
 int ReductionMagic(int Step, int Shift)
@@ -189,21 +188,10 @@ bool MakeReduction(const std::array<int, 3>& Steps, TReduction& R)
         if (Suits(0, Shift) && Suits(1, Shift) && Suits(2, Shift)) {
             for (std::size_t K = 0; K < 3; ++K)
                 R.Magic[K] = Steps[K] == 0 ? 0 : ReductionMagic(Steps[K], Shift);
-            R.Common = Shift - 16;
+            R.Shift = Shift;
             return true;
         }
-    for (std::size_t K = 0; K < 3; ++K) {
-        R.Magic[K] = 0;
-        R.Post[K] = 0;
-        for (int Shift = 17; Shift <= 31 && Steps[K] != 0 && R.Magic[K] == 0; ++Shift)
-            if (Suits(K, Shift)) {
-                R.Magic[K] = ReductionMagic(Steps[K], Shift);
-                R.Post[K] = 1 << (32 - Shift);
-            }
-        if (Steps[K] != 0 && R.Magic[K] == 0)
-            return false;
-    }
-    return true;
+    return false;
 }
 
 #if VIMLO_COLOUR_SSE2
@@ -215,26 +203,25 @@ __m128i ChannelLanes(const std::array<int, 3>& V)
 
 struct TReductionLanes
 {
-    __m128i Step, TwoSteps, Magic, Post, Shift;
+    __m128i Step, TwoSteps, Magic, Shift;
 };
 
-// The reduced channels of eight 16-bit lanes; Common tells how the quotient is shifted.
-template <bool Common> __m128i ReduceHalf(__m128i C, const TReductionLanes& L)
+// The reduced channels of eight 16-bit lanes.
+__m128i ReduceHalf(__m128i C, const TReductionLanes& L)
 {
     const __m128i X = _mm_add_epi16(_mm_slli_epi16(C, 1), L.Step);
-    const __m128i High = _mm_mulhi_epu16(X, L.Magic);
-    const __m128i Q = Common ? _mm_srl_epi16(High, L.Shift) : _mm_mulhi_epu16(High, L.Post);
+    const __m128i Q = _mm_srl_epi16(_mm_mulhi_epu16(X, L.Magic), L.Shift);
     const __m128i Even = _mm_mullo_epi16(Q, L.TwoSteps); // 2 Q Step
     const __m128i Rest = _mm_sub_epi16(X, _mm_add_epi16(Even, Even));
     const __m128i Up = _mm_cmpgt_epi16(Rest, L.TwoSteps);
     return _mm_add_epi16(Even, _mm_and_si128(Up, L.Step)); // at most 255 + Step / 2: packing saturates it
 }
 
-template <bool Common> __m128i ReduceFour(__m128i P, const TReductionLanes& L)
+__m128i ReduceFour(__m128i P, const TReductionLanes& L)
 {
     const __m128i Zero = _mm_setzero_si128();
-    const __m128i Low = ReduceHalf<Common>(_mm_unpacklo_epi8(P, Zero), L);
-    const __m128i High = ReduceHalf<Common>(_mm_unpackhi_epi8(P, Zero), L);
+    const __m128i Low = ReduceHalf(_mm_unpacklo_epi8(P, Zero), L);
+    const __m128i High = ReduceHalf(_mm_unpackhi_epi8(P, Zero), L);
     return _mm_or_si128(_mm_packus_epi16(Low, High), _mm_set1_epi32(int(Opaque)));
 }
 #endif
@@ -248,13 +235,11 @@ bool HasAvx2()
 
 // Reduces the row eight pixels at a time as far as it goes, as ReduceHalf does on sixteen
 // lanes; returns the pixels done.
-template <bool Common>
 __attribute__((target("avx2"))) int ReduceRowWide(TPixel* Row, int Count, const TReductionLanes& L)
 {
     const __m256i Step = _mm256_broadcastsi128_si256(L.Step);
     const __m256i TwoSteps = _mm256_broadcastsi128_si256(L.TwoSteps);
     const __m256i Magic = _mm256_broadcastsi128_si256(L.Magic);
-    const __m256i Post = _mm256_broadcastsi128_si256(L.Post);
     const __m256i Zero = _mm256_setzero_si256();
     const __m256i Alpha = _mm256_set1_epi32(int(Opaque));
     int X = 0;
@@ -265,8 +250,7 @@ __attribute__((target("avx2"))) int ReduceRowWide(TPixel* Row, int Count, const 
         __m256i Halves[2] = { _mm256_unpacklo_epi8(P, Zero), _mm256_unpackhi_epi8(P, Zero) };
         for (__m256i& C : Halves) {
             const __m256i V = _mm256_add_epi16(_mm256_slli_epi16(C, 1), Step);
-            const __m256i High = _mm256_mulhi_epu16(V, Magic);
-            const __m256i Q = Common ? _mm256_srl_epi16(High, L.Shift) : _mm256_mulhi_epu16(High, Post);
+            const __m256i Q = _mm256_srl_epi16(_mm256_mulhi_epu16(V, Magic), L.Shift);
             const __m256i Even = _mm256_mullo_epi16(Q, TwoSteps);
             const __m256i Rest = _mm256_sub_epi16(V, _mm256_add_epi16(Even, Even));
             const __m256i Up = _mm256_cmpgt_epi16(Rest, TwoSteps);
@@ -287,22 +271,17 @@ void ReduceRow(TPixel* Row, int Count, const TReduction& R, const TChannelTables
     for (std::size_t K = 0; K < 3; ++K)
         TwoSteps[K] = 2 * R.Step[K];
     const TReductionLanes L { ChannelLanes(R.Step), ChannelLanes(TwoSteps), ChannelLanes(R.Magic),
-        ChannelLanes(R.Post), _mm_cvtsi32_si128(R.Common) };
+        _mm_cvtsi32_si128(R.Shift - 16) };
 #if VIMLO_COLOUR_AVX2
     if (HasAvx2()) {
         // The last few pixels go through the narrower forms below.
-        const int Done
-            = R.Common != 0 ? ReduceRowWide<true>(Row, Count, L) : ReduceRowWide<false>(Row, Count, L);
+        const int Done = ReduceRowWide(Row, Count, L);
         Row += Done;
         Count -= Done;
     }
 #endif
-    if (R.Common != 0)
-        EachPixel(
-            Row, Count, [&](__m128i P) { return ReduceFour<true>(P, L); }, One);
-    else
-        EachPixel(
-            Row, Count, [&](__m128i P) { return ReduceFour<false>(P, L); }, One);
+    EachPixel(
+        Row, Count, [&](__m128i P) { return ReduceFour(P, L); }, One);
 #else
     (void)R;
     EachPixel(Row, Count, nullptr, One);
@@ -325,6 +304,33 @@ constexpr bool TenthIsExact()
     return true;
 }
 static_assert(TenthIsExact());
+
+#if VIMLO_COLOUR_AVX2
+// The grey tones of eight pixels at a time as far as the row goes, as GrayTones does on four;
+// returns the pixels done.
+__attribute__((target("avx2"))) int GrayRowWide(TPixel* Row, int Count)
+{
+    const __m256i Byte = _mm256_set1_epi32(0xFF);
+    const __m256i Tenth = _mm256_set1_epi32(6554);
+    const __m256i Alpha = _mm256_set1_epi32(int(Opaque));
+    int X = 0;
+    for (; X + 8 <= Count; X += 8) {
+        auto* Eight = reinterpret_cast<__m256i*>(Row + X);
+        const __m256i P = _mm256_loadu_si256(Eight);
+        const __m256i B = _mm256_and_si256(P, Byte);
+        const __m256i G = _mm256_and_si256(_mm256_srli_epi32(P, 8), Byte);
+        const __m256i R = _mm256_and_si256(_mm256_srli_epi32(P, 16), Byte);
+        const __m256i Sum = _mm256_add_epi32(
+            _mm256_add_epi32(_mm256_slli_epi32(B, 1), _mm256_add_epi32(_mm256_slli_epi32(G, 2), G)),
+            _mm256_add_epi32(_mm256_slli_epi32(R, 1), R));
+        const __m256i V = _mm256_mulhi_epu16(Sum, Tenth);
+        _mm256_storeu_si256(Eight,
+            _mm256_or_si256(_mm256_or_si256(V, _mm256_slli_epi32(V, 8)),
+                _mm256_or_si256(_mm256_slli_epi32(V, 16), Alpha)));
+    }
+    return X;
+}
+#endif
 
 TPixel GrayPixel(TPixel P)
 {
@@ -410,6 +416,39 @@ __m128i MapFour(__m128i P, __m128i D, __m128i M, const TDips& Dips)
 }
 #endif
 
+#if VIMLO_COLOUR_AVX2
+// MapFour on eight pixels at a time as far as the row goes; returns the pixels done.
+__attribute__((target("avx2"))) int MapRowWide(
+    TPixel* Row, int Count, const __m128i& D4, const __m128i& M4, const TDips& Dips)
+{
+    const __m256i D = _mm256_broadcastsi128_si256(D4);
+    const __m256i M = _mm256_broadcastsi128_si256(M4);
+    const __m256i Magic = _mm256_set1_epi16(short(0x8081));
+    const __m256i Zero = _mm256_setzero_si256();
+    const __m256i Alpha = _mm256_set1_epi32(int(Opaque));
+    __m256i DipAt[2], DipOn[2];
+    for (int K = 0; K < 2; ++K) {
+        DipAt[K] = _mm256_broadcastsi128_si256(Dips.At[K]);
+        DipOn[K] = _mm256_broadcastsi128_si256(Dips.On[K]);
+    }
+    int X = 0;
+    for (; X + 8 <= Count; X += 8) {
+        auto* Eight = reinterpret_cast<__m256i*>(Row + X);
+        const __m256i P = _mm256_loadu_si256(Eight);
+        // Unpacking and packing both work within each 128-bit half, so the order comes back.
+        __m256i Halves[2] = { _mm256_unpacklo_epi8(P, Zero), _mm256_unpackhi_epi8(P, Zero) };
+        for (__m256i& C : Halves)
+            C = _mm256_add_epi16(
+                _mm256_srli_epi16(_mm256_mulhi_epu16(_mm256_mullo_epi16(C, D), Magic), 7), M);
+        __m256i Out = _mm256_packus_epi16(Halves[0], Halves[1]);
+        for (int K = 0; K < 2; ++K)
+            Out = _mm256_add_epi8(Out, _mm256_and_si256(_mm256_cmpeq_epi8(P, DipAt[K]), DipOn[K]));
+        _mm256_storeu_si256(Eight, _mm256_or_si256(Out, Alpha));
+    }
+    return X;
+}
+#endif
+
 void MapRow(TPixel* Row, int Count, const TMapping& Map, const TChannelTables& Tables)
 {
 #if VIMLO_COLOUR_SSE2
@@ -431,6 +470,13 @@ void MapRow(TPixel* Row, int Count, const TMapping& Map, const TChannelTables& T
         Dips.At[K] = _mm_set1_epi32(int(At));
         Dips.On[K] = _mm_set1_epi32(int(On));
     }
+#if VIMLO_COLOUR_AVX2
+    if (HasAvx2()) {
+        const int Done = MapRowWide(Row, Count, D, M, Dips);
+        Row += Done;
+        Count -= Done;
+    }
+#endif
     EachPixel(
         Row, Count, [&](__m128i P) { return MapFour(P, D, M, Dips); },
         [&](TPixel P) { return Tables.Red[RedOf(P)] | Tables.Green[GreenOf(P)] | Tables.Blue[BlueOf(P)]; });
@@ -656,6 +702,13 @@ void FadeColumns(uchar* Bits, qsizetype Stride, const TFadeArea& A, TFader Maste
 bool GrayTones(QImage& Image, TRect Area)
 {
     return ForEachRow(Image, Area, [](TPixel* Row, int Count) {
+#if VIMLO_COLOUR_AVX2
+        if (HasAvx2()) {
+            const int Done = GrayRowWide(Row, Count);
+            Row += Done;
+            Count -= Done;
+        }
+#endif
 #if VIMLO_COLOUR_SSE2
         const __m128i Byte = _mm_set1_epi32(0xFF);
         const __m128i Tenth = _mm_set1_epi32(6554);

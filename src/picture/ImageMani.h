@@ -63,7 +63,30 @@ private:
     void FinishOutline();
 
 public:
+    // Colour manipulations (ImageManiColours.cpp), on the focus area or the whole picture, each
+    // saving the undo state first.
+    void MakeGray();
+    // Red, Green and Blue levels per channel; 0 removes the channel.
+    void ReducerFarver(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+    void JusterFarver(std::uint8_t MinR, std::uint8_t MinG, std::uint8_t MinB, std::uint8_t MaxR,
+        std::uint8_t MaxG, std::uint8_t MaxB);
+    // Spreads the colours over the range between the picture canvas's pen and brush colours.
+    void GrayToColor();
+    void Toning(int Interval, bool Lysere);
+    // Blends the area half and half with a gradient from PenColor to BrushColor.
+    void IntFade(bool Vandret);
+    // Each pixel xor BrushColor.
+    void Inverter();
+    // Pixels of the colour OldCol change by MetodeNr (0 NewCol, 1 xor, 2 or, 3 shift).
+    void UdskiftPixels(TColor OldCol, TColor NewCol, std::uint8_t MetodeNr);
 
+private:
+    // The frame every colour manipulation shares: the area and the undo state before, the
+    // screen and the events after.
+    TRect PrepareColours(const QString& UndoText);
+    void FinishColours();
+
+public:
     // The moved area's current corner and rectangle.
     int MoveX = 0;
     int MoveY = 0;

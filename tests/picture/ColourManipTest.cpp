@@ -67,22 +67,27 @@ struct TPixelCase
 
 using TOperation = std::function<bool(QImage&, TRect)>;
 
-// Runs the operation on every case alone (the one-pixel path) and on all of them side by side
-// in one row (the path that handles several pixels at once), and checks each result.
+// Runs the operation on every case alone (the one-pixel path) and on the cases repeated side by
+// side in one row long enough for the paths that handle 4 and 8 pixels at once, at every
+// offset, and checks each result.
 void ExpectCases(const TOperation& Operation, const std::vector<TPixelCase>& Cases)
 {
-    QImage Row(int(Cases.size()), 1, QImage::Format_RGB32);
+    const int Count = int(Cases.size());
+    const int Width = Count * ((19 + Count - 1) / Count) + 1;
+    QImage Row(Width, 1, QImage::Format_RGB32);
+    for (int X = 0; X < Width; ++X)
+        Put(Row, X, 0, Cases[std::size_t(X % Count)].In);
     for (std::size_t I = 0; I < Cases.size(); ++I) {
-        Put(Row, int(I), 0, Cases[I].In);
         QImage One = Picture(1, 1, Cases[I].In);
         ASSERT_TRUE(Operation(One, Whole(One)));
         EXPECT_EQ(ColorAt(One, 0, 0), Cases[I].Expected)
             << "case " << I << " alone, input " << std::hex << Cases[I].In;
     }
     ASSERT_TRUE(Operation(Row, Whole(Row)));
-    for (std::size_t I = 0; I < Cases.size(); ++I)
-        EXPECT_EQ(ColorAt(Row, int(I), 0), Cases[I].Expected)
-            << "case " << I << " in a row, input " << std::hex << Cases[I].In;
+    for (int X = 0; X < Width; ++X)
+        EXPECT_EQ(ColorAt(Row, X, 0), Cases[std::size_t(X % Count)].Expected)
+            << "case " << X % Count << " at " << X << " in a row, input " << std::hex
+            << Cases[std::size_t(X % Count)].In;
 }
 
 } // namespace
@@ -134,6 +139,37 @@ TEST(ColourManipResults, ReduceLevelsRoundsHalvesToEven)
             { RGB(200, 17, 254), RGB(0, 17, 254) },
             { clWhite, RGB(0, 255, 255) },
         });
+}
+
+TEST(ColourManipResults, ReduceLevelsIsExactForEveryLevelCountAndChannelValue)
+{
+    QImage Row(256, 1, QImage::Format_RGB32);
+    for (int Levels = 0; Levels < 256; ++Levels) {
+        for (int C = 0; C < 256; ++C)
+            Put(Row, C, 0, RGB(C, 255 - C, (C * 7) & 0xFF));
+        ASSERT_TRUE(ReduceLevels(Row, Whole(Row), std::uint8_t(Levels), std::uint8_t(Levels), 255));
+        const int Step = Levels == 0 ? 0 : Round(255.0 / Levels);
+        auto Reduced
+            = [Step](int C) { return Step == 0 ? 0 : std::min(255, Round(double(C) / Step) * Step); };
+        for (int C = 0; C < 256; ++C)
+            ASSERT_EQ(ColorAt(Row, C, 0), RGB(Reduced(C), Reduced(255 - C), (C * 7) & 0xFF))
+                << Levels << " levels, channel value " << C;
+    }
+}
+
+TEST(ColourManipResults, MapBetweenIsExactForEverySpanAndChannelValue)
+{
+    QImage Row(256, 1, QImage::Format_RGB32);
+    for (int Span = 0; Span < 256; ++Span) {
+        for (int C = 0; C < 256; ++C)
+            Put(Row, C, 0, RGB(C, 255 - C, C));
+        const int Low = (255 - Span) / 2; // the green range starts above 0
+        ASSERT_TRUE(MapBetween(Row, Whole(Row), RGB(Span, Low + Span, 0), RGB(0, Low, Span)));
+        auto Mapped = [Span](int C, int M) { return Trunc(Span * (C / 255.0)) + M; };
+        for (int C = 0; C < 256; ++C)
+            ASSERT_EQ(ColorAt(Row, C, 0), RGB(Mapped(C, 0), Mapped(255 - C, Low), Mapped(C, 0)))
+                << "span " << Span << ", channel value " << C;
+    }
 }
 
 TEST(ColourManipResults, ClampChannelsLimitsThenRaises)
