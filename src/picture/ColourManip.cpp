@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -118,23 +117,13 @@ struct TChannelTables
             Blue[C] = TPixel(Channel(2, int(C)));
         }
     }
+    TPixel operator()(TPixel P) const { return Red[RedOf(P)] | Green[GreenOf(P)] | Blue[BlueOf(P)]; }
 };
 
-void ApplyTables(TPixel* Row, int Count, const TChannelTables& T)
+void ApplyTables(TPixel* Row, int Count, const TChannelTables& Tables)
 {
-    if constexpr (std::endian::native == std::endian::little) {
-        // Byte loads of the channels save the shifts and masks.
-        const auto* Bytes = reinterpret_cast<const std::uint8_t*>(Row);
-        for (int X = 0; X < Count; ++X) {
-            const std::uint8_t* P = Bytes + 4 * X;
-            Row[X] = T.Red[P[2]] | T.Green[P[1]] | T.Blue[P[0]];
-        }
-    } else {
-        for (int X = 0; X < Count; ++X) {
-            const TPixel P = Row[X];
-            Row[X] = T.Red[RedOf(P)] | T.Green[GreenOf(P)] | T.Blue[BlueOf(P)];
-        }
-    }
+    for (int X = 0; X < Count; ++X)
+        Row[X] = Tables(Row[X]);
 }
 
 // ---- Fewer levels ------------------------------------------------------------------------
@@ -264,8 +253,6 @@ __attribute__((target("avx2"))) int ReduceRowWide(TPixel* Row, int Count, const 
 
 void ReduceRow(TPixel* Row, int Count, const TReduction& R, const TChannelTables& Tables)
 {
-    auto One
-        = [&](TPixel P) { return Tables.Red[RedOf(P)] | Tables.Green[GreenOf(P)] | Tables.Blue[BlueOf(P)]; };
 #if VIMLO_COLOUR_SSE2
     std::array<int, 3> TwoSteps {};
     for (std::size_t K = 0; K < 3; ++K)
@@ -281,10 +268,10 @@ void ReduceRow(TPixel* Row, int Count, const TReduction& R, const TChannelTables
     }
 #endif
     EachPixel(
-        Row, Count, [&](__m128i P) { return ReduceFour(P, L); }, One);
+        Row, Count, [&](__m128i P) { return ReduceFour(P, L); }, Tables);
 #else
     (void)R;
-    EachPixel(Row, Count, nullptr, One);
+    EachPixel(Row, Count, nullptr, Tables);
 #endif
 }
 
@@ -478,8 +465,7 @@ void MapRow(TPixel* Row, int Count, const TMapping& Map, const TChannelTables& T
     }
 #endif
     EachPixel(
-        Row, Count, [&](__m128i P) { return MapFour(P, D, M, Dips); },
-        [&](TPixel P) { return Tables.Red[RedOf(P)] | Tables.Green[GreenOf(P)] | Tables.Blue[BlueOf(P)]; });
+        Row, Count, [&](__m128i P) { return MapFour(P, D, M, Dips); }, Tables);
 #else
     (void)Map;
     ApplyTables(Row, Count, Tables);
