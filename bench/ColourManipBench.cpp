@@ -150,6 +150,8 @@ TImagePic& Control()
 template <typename TFn> void RunWhole(benchmark::State& State, TFn&& Operation)
 {
     TImagePic& Pic = Control();
+    // The first operation makes the undo picture; the steady state reuses its memory.
+    Operation(Pic);
     for (auto _ : State) {
         Operation(Pic);
         benchmark::ClobberMemory();

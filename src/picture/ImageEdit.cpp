@@ -97,7 +97,7 @@ void TImageEdit::Cut()
 {
     if (!Copy())
         return;
-    UndoBitmap.Assign(Picture());
+    UndoBitmap.CopyFrom(Picture());
     FCanUndo = true;
     FCanRedo = false;
     WithUndo = true;

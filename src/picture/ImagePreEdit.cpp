@@ -20,7 +20,7 @@ void TImagePreEdit::SaveUndo(const QString& Text)
     if (Picture().Empty())
         return;
     FjernFocus();
-    UndoBitmap.Assign(Picture());
+    UndoBitmap.CopyFrom(Picture());
     FCanUndo = true;
     FCanRedo = false;
 }

@@ -2,8 +2,8 @@
 #include "platform/PictureMemory.h"
 
 #include <algorithm>
-#include <new>
 #include <cstring>
+#include <new>
 
 TBitmap::TBitmap()
     : FCanvas(std::make_unique<TCanvas>(&FImage))
@@ -41,9 +41,15 @@ TBitmap& TBitmap::operator=(TBitmap&& Other) noexcept
 
 TBitmap::~TBitmap() = default;
 
-void TBitmap::SetWidth(int Value) { SetSize(Value, Height()); }
+void TBitmap::SetWidth(int Value)
+{
+    SetSize(Value, Height());
+}
 
-void TBitmap::SetHeight(int Value) { SetSize(Width(), Value); }
+void TBitmap::SetHeight(int Value)
+{
+    SetSize(Width(), Value);
+}
 
 void TBitmap::SetSize(int NewWidth, int NewHeight)
 {
@@ -78,6 +84,30 @@ void TBitmap::Assign(const TBitmap& Source)
         return;
     FImage = Source.FImage;
     FFileFormat = Source.FFileFormat;
+}
+
+void TBitmap::CopyFrom(const TBitmap& Source)
+{
+    if (&Source == this)
+        return;
+    FFileFormat = Source.FFileFormat;
+    if (Source.Empty()) {
+        FImage = QImage();
+        return;
+    }
+    const QImage& From = Source.FImage;
+    const bool Reusable = FImage.size() == From.size() && FImage.format() == From.format()
+        && FImage.bytesPerLine() == From.bytesPerLine() && FImage.isDetached();
+    if (!Reusable) {
+        FImage = NewPictureImage(From.width(), From.height());
+        if (FImage.isNull())
+            throw std::bad_alloc();
+    }
+    if (FImage.bytesPerLine() == From.bytesPerLine())
+        std::memcpy(FImage.bits(), From.constBits(), std::size_t(From.sizeInBytes()));
+    else
+        for (int Y = 0; Y < From.height(); ++Y)
+            std::memcpy(FImage.scanLine(Y), From.constScanLine(Y), std::size_t(From.width()) * 4);
 }
 
 void TBitmap::AssignImage(const QImage& Source)

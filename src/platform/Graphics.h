@@ -18,13 +18,43 @@ class QFont;
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot, pmMergeNotPen,
-    pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
 };
-enum TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross };
+enum TBrushStyle {
+    bsSolid,
+    bsClear,
+    bsHorizontal,
+    bsVertical,
+    bsFDiagonal,
+    bsBDiagonal,
+    bsCross,
+    bsDiagCross
+};
 enum TFillStyle { fsSurface, fsBorder };
 enum TCopyMode {
-    cmSrcCopy, cmSrcInvert, cmSrcAnd, cmSrcPaint, cmNotSrcCopy, cmDstInvert, cmBlackness, cmWhiteness
+    cmSrcCopy,
+    cmSrcInvert,
+    cmSrcAnd,
+    cmSrcPaint,
+    cmNotSrcCopy,
+    cmDstInvert,
+    cmBlackness,
+    cmWhiteness
 };
 
 // Font styles, combined as a set of bits.
@@ -193,6 +223,9 @@ public:
 
     // Copies the other bitmap's pixels, size and file format (not its canvas settings).
     void Assign(const TBitmap& Source);
+    // Like Assign, but copies the pixels at once into memory of this bitmap's own, reusing its
+    // buffer when the size matches: neither bitmap pays for a copy on its next write.
+    void CopyFrom(const TBitmap& Source);
     // Copies the pixels of a Qt image (made opaque), resetting the file format.
     void AssignImage(const QImage& Source);
 

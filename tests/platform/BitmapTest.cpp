@@ -14,9 +14,15 @@ namespace {
 const std::map<TColor, char> Legend = { { clWhite, '.' }, { clBlack, '#' }, { clRed, 'r' }, { clBlue, 'b' },
     { clLime, 'g' }, { ColorToRGB(clBtnFace), 'f' } };
 
-std::unique_ptr<TBitmap> FromGrid(const std::vector<const char*>& Rows) { return BitmapFromGrid(Rows, Legend); }
+std::unique_ptr<TBitmap> FromGrid(const std::vector<const char*>& Rows)
+{
+    return BitmapFromGrid(Rows, Legend);
+}
 
-QString Joined(const std::vector<const char*>& Rows) { return JoinedRows(Rows); }
+QString Joined(const std::vector<const char*>& Rows)
+{
+    return JoinedRows(Rows);
+}
 
 TEST(Bitmap, NewBitmapIsEmpty)
 {
@@ -113,6 +119,38 @@ TEST(Bitmap, AssignCopiesPixelsSizeAndFormatAndStaysIndependent)
     TBitmap Empty;
     Copy.Assign(Empty);
     EXPECT_TRUE(Copy.Empty());
+}
+
+// CopyFrom reuses the target's own memory when the sizes match, but never memory it shares
+// with another bitmap: writing into a shared buffer would change that bitmap too.
+TEST(Bitmap, CopyFromReusesOnlyUnsharedMemory)
+{
+    auto Source = FromGrid({ "rg", "b#" });
+    TBitmap Target;
+    Target.CopyFrom(*Source);
+    EXPECT_EQ(RenderGrid(Target, Legend), Joined({ "rg", "b#" }));
+    const uchar* OwnBuffer = Target.Image().constBits();
+
+    Source->Canvas().SetPixels(0, 0, clWhite);
+    Target.CopyFrom(*Source);
+    EXPECT_EQ(Target.Image().constBits(), OwnBuffer); // same size: the buffer is reused
+    EXPECT_EQ(RenderGrid(Target, Legend), Joined({ ".g", "b#" }));
+
+    TBitmap Sharer;
+    Sharer.Assign(Target); // shares Target's pixels
+    Source->Canvas().SetPixels(1, 1, clRed);
+    Target.CopyFrom(*Source);
+    EXPECT_EQ(RenderGrid(Target, Legend), Joined({ ".g", "br" }));
+    EXPECT_EQ(RenderGrid(Sharer, Legend), Joined({ ".g", "b#" }));
+
+    auto Wide = FromGrid({ "rgb" });
+    Target.CopyFrom(*Wide);
+    EXPECT_EQ(RenderGrid(Target, Legend), Joined({ "rgb" }));
+    Wide->Canvas().SetPixels(0, 0, clBlack); // the copy stays independent
+    EXPECT_EQ(RenderGrid(Target, Legend), Joined({ "rgb" }));
+
+    Target.CopyFrom(TBitmap());
+    EXPECT_TRUE(Target.Empty());
 }
 
 TEST(Bitmap, AssignImageMakesEveryPixelOpaque)
