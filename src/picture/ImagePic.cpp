@@ -146,6 +146,7 @@ void TImagePic::PressStep(int X, int Y)
     case 32:
     case 33:
     case 34:
+    case 40:
         ShapeDown(X, Y);
         break;
     case 50:
@@ -204,6 +205,7 @@ void TImagePic::DragStep(int X, int Y)
     case 32:
     case 33:
     case 34:
+    case 40:
     case 50:
     case 60:
     case 61:
@@ -255,6 +257,10 @@ void TImagePic::ReleaseStep()
     case 33:
     case 34:
         ShapeUp();
+        break;
+    case 40:
+        EndBand();
+        WriteText();
         break;
     case 50:
     case 60:
@@ -333,6 +339,9 @@ void TImagePic::PerformTool()
     case 33:
     case 34:
         ArrowThroughMiddle();
+        break;
+    case 40:
+        WriteText();
         break;
     case 60:
     case 61:
