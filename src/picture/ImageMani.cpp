@@ -5,7 +5,76 @@
 #include "platform/PixelFormat.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <new>
+
+namespace {
+
+QRgb* Row(QImage& Image, int Y)
+{
+    return reinterpret_cast<QRgb*>(Image.scanLine(Y));
+}
+
+const QRgb* Row(const QImage& Image, int Y)
+{
+    return reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+}
+
+// Mirrors the area R of Image where it lies: Lodret exchanges left and right, Vandret top and
+// bottom. Needs no memory beyond the picture's own.
+void MirrorInPlace(QImage& Image, const TRect& R, bool Lodret, bool Vandret)
+{
+    if (Vandret)
+        for (int Top = R.Top, Bottom = R.Bottom - 1; Top < Bottom; ++Top, --Bottom)
+            std::swap_ranges(
+                Row(Image, Top) + R.Left, Row(Image, Top) + R.Right, Row(Image, Bottom) + R.Left);
+    if (Lodret)
+        for (int Y = R.Top; Y < R.Bottom; ++Y)
+            std::reverse(Row(Image, Y) + R.Left, Row(Image, Y) + R.Right);
+}
+
+// Image turned by 1, 2 or 3 quarter turns counter-clockwise; null when there is no memory.
+// The quarter turns go through small square tiles, so that both pictures are read and
+// written a cache line at a time.
+QImage Turned(const QImage& Image, int Vend90Antal)
+{
+    const int W = Image.width();
+    const int H = Image.height();
+    if (Vend90Antal == 2) {
+        QImage Result = NewPictureImage(W, H);
+        if (!Result.isNull())
+            for (int Y = 0; Y < H; ++Y)
+                std::reverse_copy(Row(Image, Y), Row(Image, Y) + W, Row(Result, H - 1 - Y));
+        return Result;
+    }
+    QImage Result = NewPictureImage(H, W);
+    if (Result.isNull())
+        return Result;
+    const uchar* FromBits = Image.constBits();
+    const qsizetype FromStride = Image.bytesPerLine();
+    uchar* ToBits = Result.bits();
+    const qsizetype ToStride = Result.bytesPerLine();
+    const auto ToRow = [ToBits, ToStride](int Y) { return reinterpret_cast<QRgb*>(ToBits + Y * ToStride); };
+    constexpr int Tile = 64;
+    for (int Y0 = 0; Y0 < H; Y0 += Tile)
+        for (int X0 = 0; X0 < W; X0 += Tile) {
+            const int YEnd = std::min(Y0 + Tile, H);
+            const int XEnd = std::min(X0 + Tile, W);
+            for (int Y = Y0; Y < YEnd; ++Y) {
+                const auto* From = reinterpret_cast<const QRgb*>(FromBits + Y * FromStride);
+                // One quarter turn: (X, Y) goes to (Y, W - 1 - X); three: to (H - 1 - Y, X).
+                if (Vend90Antal == 1)
+                    for (int X = X0; X < XEnd; ++X)
+                        ToRow(W - 1 - X)[Y] = From[X];
+                else
+                    for (int X = X0; X < XEnd; ++X)
+                        ToRow(X)[H - 1 - Y] = From[X];
+            }
+        }
+    return Result;
+}
+
+} // namespace
 
 TImageMani::TImageMani(QWidget* Parent)
     : TImageProduTool(Parent)
@@ -29,11 +98,12 @@ void TImageMani::CutToFocus()
         const TRect Area = ClipToPicture(FR);
         if (Area.IsEmpty())
             return;
-        SaveUndo(Tekst("Annuller beskæring", "Undo cut to focus"));
         TBitmap Cropped;
         Cropped.AssignImage(Picture().Image().copy(Area.Left, Area.Top, Area.Width(), Area.Height()));
+        if (Cropped.Empty())
+            return; // no memory for the cropped picture: it stays as it was
         Cropped.SetFileFormat(Picture().FileFormat());
-        Picture().Assign(Cropped);
+        SaveUndoAndReplace(Tekst("Annuller beskæring", "Undo cut to focus"), Cropped);
         AutoDimensioner();
         ShowPicture();
     }
@@ -66,8 +136,7 @@ bool TImageMani::StretchInto(const TBitmap& Source, int NewWidth, int NewHeight,
     }
     Scaled.Canvas().StretchDraw(Rect(0, 0, NewWidth, NewHeight), Source);
     Scaled.SetFileFormat(Source.FileFormat());
-    SaveUndo(UndoText);
-    Picture().Assign(Scaled);
+    SaveUndoAndReplace(UndoText, Scaled);
     AutoDimensioner();
     ShowPicture();
     return true;
@@ -156,20 +225,8 @@ void TImageMani::Spejlvend(bool Lodret, bool Vandret, bool HeleBilledet)
     const TRect R = ClipToPicture(Rect(X1, Y1, X2, Y2));
     if (R.IsEmpty() || (!Lodret && !Vandret))
         return;
-    QImage Mirrored = NewPictureImage(R.Width(), R.Height());
-    if (Mirrored.isNull())
-        return; // no memory for the flipped area: the picture stays as it was
     SaveUndo(Tekst("Annuller spejlvending", "Undo flip"));
-    const QImage& Pic = Picture().Image();
-    for (int Y = 0; Y < R.Height(); ++Y) {
-        const auto* From = reinterpret_cast<const QRgb*>(Pic.constScanLine(R.Top + Y)) + R.Left;
-        auto* To = reinterpret_cast<QRgb*>(Mirrored.scanLine(Vandret ? R.Height() - 1 - Y : Y));
-        for (int X = 0; X < R.Width(); ++X)
-            To[Lodret ? R.Width() - 1 - X : X] = From[X];
-    }
-    TBitmap Piece;
-    Piece.AssignImage(Mirrored);
-    Picture().Canvas().Draw(R.Left, R.Top, Piece);
+    MirrorInPlace(Picture().Image(), R, Lodret, Vandret);
     ShowPicture();
     DoAutoPerform(false);
     Objekt = false;
@@ -181,34 +238,16 @@ void TImageMani::Drej(int Vend90Antal)
     if (Vend90Antal < 1 || Vend90Antal > 3 || Picture().Empty())
         return;
     THourglass Hourglass;
-    SaveUndo(Tekst("Annuller drejning", "Undo rotation"));
     const QImage& Pic = Picture().Image();
     const int W = Pic.width();
     const int H = Pic.height();
     const bool Quarter = Vend90Antal != 2;
-    QImage Turned = NewPictureImage(Quarter ? H : W, Quarter ? W : H);
-    if (Turned.isNull())
-        return;
-    for (int Y = 0; Y < H; ++Y) {
-        const auto* From = reinterpret_cast<const QRgb*>(Pic.constScanLine(Y));
-        for (int X = 0; X < W; ++X) {
-            switch (Vend90Antal) {
-            case 1:
-                Turned.setPixel(Y, W - 1 - X, From[X]);
-                break;
-            case 2:
-                Turned.setPixel(W - 1 - X, H - 1 - Y, From[X]);
-                break;
-            default:
-                Turned.setPixel(H - 1 - Y, X, From[X]);
-                break;
-            }
-        }
-    }
     TBitmap Result;
-    Result.AssignImage(Turned);
+    Result.AssignImage(Turned(Pic, Vend90Antal));
+    if (Result.Empty())
+        return; // no memory for the turned picture: it stays as it was
     Result.SetFileFormat(Picture().FileFormat());
-    Picture().Assign(Result);
+    SaveUndoAndReplace(Tekst("Annuller drejning", "Undo rotation"), Result);
     AutoDimensioner();
     ShowPicture();
     if (Quarter) {

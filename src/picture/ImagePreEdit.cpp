@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <utility>
 
 TImagePreEdit::TImagePreEdit(QWidget* Parent)
     : TImageMetoder(Parent)
@@ -13,16 +14,41 @@ TImagePreEdit::TImagePreEdit(QWidget* Parent)
 {
 }
 
-void TImagePreEdit::SaveUndo(const QString& Text)
+bool TImagePreEdit::StartUndo(const QString& Text)
 {
     WithUndo = true;
     FInfoString = Text;
     if (Picture().Empty())
-        return;
+        return false;
     FjernFocus();
-    UndoBitmap.CopyFrom(Picture());
+    return true;
+}
+
+void TImagePreEdit::UndoKept()
+{
     FCanUndo = true;
     FCanRedo = false;
+}
+
+void TImagePreEdit::SaveUndo(const QString& Text)
+{
+    if (!StartUndo(Text))
+        return;
+    UndoBitmap.CopyFrom(Picture());
+    UndoKept();
+}
+
+void TImagePreEdit::SaveUndoAndReplace(const QString& Text, TBitmap& Replacement)
+{
+    const bool Keep = StartUndo(Text);
+    QImage Old = std::exchange(Picture().Image(), std::exchange(Replacement.Image(), QImage()));
+    TFileFormat OldFormat = Picture().FileFormat();
+    Picture().SetFileFormat(Replacement.FileFormat());
+    if (!Keep)
+        return;
+    UndoBitmap.Image() = std::move(Old);
+    UndoBitmap.SetFileFormat(std::move(OldFormat));
+    UndoKept();
 }
 
 void TImagePreEdit::ShowPicture()

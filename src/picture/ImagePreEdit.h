@@ -29,6 +29,10 @@ protected:
     // Keeps the picture as the undo state before a change, naming the change by Text.
     // Every new undo state takes redo away.
     void SaveUndo(const QString& Text);
+    // As SaveUndo, for a change that gives the picture new pixels: the picture's pixels become
+    // the undo state without a copy and Replacement's pixels and file format take their place
+    // (the picture keeps its canvas). Replacement is left empty.
+    void SaveUndoAndReplace(const QString& Text, TBitmap& Replacement);
     // Removes the focus and shows the picture on the screen; the picture counts as modified.
     void ShowPicture();
     // Puts the edit bitmap on the clipboard; False when there is nothing to put there.
@@ -51,4 +55,9 @@ protected:
     TBitmap EditBitmap;
     TBitmap GHBitmap;
     bool WithUndo = true;
+
+private:
+    // The bookkeeping of a new undo state; False when there is no picture to keep.
+    bool StartUndo(const QString& Text);
+    void UndoKept();
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -272,6 +273,48 @@ TEST_F(PictureFlip, EveryPixelOfAQuarterTurnLandsWhereItShould)
             EXPECT_EQ(At(Y, 4 - X), RGB(X, Y, 0)) << X << "," << Y;
     Pic->Drej(3);
     EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Gradient(5, 3).Image()));
+}
+
+TEST_F(PictureFlip, UndoAndRedoOfEveryReshapingGiveTheExactPictures)
+{
+    struct Case
+    {
+        const char* Name;
+        std::function<void(TImagePic&)> Run;
+    };
+    const Case Cases[] = {
+        { "turn 1", [](TImagePic& P) { P.Drej(1); } },
+        { "turn 2", [](TImagePic& P) { P.Drej(2); } },
+        { "turn 3", [](TImagePic& P) { P.Drej(3); } },
+        { "flip odd rows of a focus",
+            [](TImagePic& P) {
+                P.NewFocusRect(1, 1, 6, 6);
+                P.Spejlvend(true, true, false);
+            } },
+        { "scale", [](TImagePic& P) { P.ScalePicture(150); } },
+        { "crop",
+            [](TImagePic& P) {
+                P.NewFocusRect(2, 1, 5, 4);
+                P.CutToFocus();
+            } },
+    };
+    for (const Case& C : Cases) {
+        Pic = MakePic(7, 5);
+        Pic->SetPicture(Gradient(7, 5));
+        Pic->SetPenColor(clRed);
+        C.Run(*Pic);
+        const QImage After = Pic->Picture().Image().copy();
+        EXPECT_FALSE(SamePixels(After, Gradient(7, 5).Image())) << C.Name;
+        // The picture keeps its canvas: the pen still draws red.
+        const TColor Corner = At(0, 0);
+        Pic->Picture().Canvas().SetPixels(0, 0, Pic->Picture().Canvas().Pen().Color());
+        EXPECT_EQ(At(0, 0), clRed) << C.Name;
+        Pic->Picture().Canvas().SetPixels(0, 0, Corner);
+        Pic->Undo();
+        EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Gradient(7, 5).Image())) << C.Name;
+        Pic->Redo();
+        EXPECT_TRUE(SamePixels(Pic->Picture().Image(), After)) << C.Name;
+    }
 }
 
 TEST_F(PictureMove, AnObjectMovedRightRestoresTheBackground)

@@ -1,0 +1,711 @@
+// The file commands of the main window: new pictures from the "Nyt" sheet, open, load into
+// the active window, reload, paste as new, save and save as, the picture memory, close,
+// close all, quit, the wallpaper, the recent documents, printing and the picture
+// information box, with their actions and the "Filer" menu.
+#include "app/Main.h"
+#include "app/NewSheet.h"
+#include "app/OptionsPage.h"
+#include "app/VimloUnit.h"
+#include "lists/MenuFiler.h"
+#include "platform/Messages.h"
+#include "platform/PixelFormat.h"
+#include "platform/Shell.h"
+#include "util/AlmenX.h"
+#include "windows/PicInfUnit.h"
+#include "windows/PrintUnit.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace {
+
+// The largest side the "Nyt" sheet's four-digit fields can ask for.
+constexpr int MaxNewSide = 9999;
+
+// The dialog filters: display name and the patterns of each entry. The patterns list every
+// case of the extension, as the files of a case-sensitive file system may carry any of them.
+struct TFilterEntry
+{
+    const char* Name;
+    const char* Extensions; // separated by blanks, without "*."
+};
+
+const TFilterEntry OpenFilters[] = {
+    { "Alle", "jpg bmp ico" },
+    { "JPEG Image File", "jpg" },
+    { "Bitmaps", "bmp" },
+    { "Icon", "ico" },
+};
+
+const TFilterEntry SaveFilters[] = {
+    { "Alle", "bmp jpg ico" },
+    { "JPEG Image File", "jpg" },
+    { "Bitmaps", "bmp" },
+    { "Icon", "ico" },
+};
+
+// "*.jpg" as "*.[jJ][pP][gG]", so that the pattern matches every case of the extension.
+QString CaseFreePattern(const QString& Extension)
+{
+    QString Result = QStringLiteral("*.");
+    for (const QChar C : Extension) {
+        if (C.isLetter())
+            Result += u'[' + C.toLower() + C.toUpper() + u']';
+        else
+            Result += C;
+    }
+    return Result;
+}
+
+template <std::size_t N> QStringList FilterList(const TFilterEntry (&Entries)[N])
+{
+    QStringList Result;
+    for (const TFilterEntry& Entry : Entries) {
+        QStringList Patterns;
+        for (const QString& Ext : QString::fromLatin1(Entry.Extensions).split(u' '))
+            Patterns << CaseFreePattern(Ext);
+        Result << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(Entry.Name), Patterns.join(u' '));
+    }
+    return Result;
+}
+
+QString FileNameOnly(const QString& Path)
+{
+    return QFileInfo(Path).fileName();
+}
+
+// Lets pending events run; the caller checks its guarded pointers afterwards.
+void ProcessPending()
+{
+    QCoreApplication::processEvents();
+}
+
+QStringList RunOpenDialog(TMainform& Main, bool MultiSelect)
+{
+    const QString Title = QStringLiteral("Load picture");
+    const QString Filter = FilterList(OpenFilters).join(QStringLiteral(";;"));
+    if (Main.OnOpenDialog)
+        return Main.OnOpenDialog(&Main, Title, Filter, MultiSelect);
+    QFileDialog Dialog(&Main, Title);
+    Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    Dialog.setNameFilters(FilterList(OpenFilters));
+    Dialog.setFileMode(MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    Dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Dialog.setSizeGripEnabled(true);
+    if (Dialog.exec() != QDialog::Accepted)
+        return {};
+    return Dialog.selectedFiles();
+}
+
+QString RunSaveDialog(TMainform& Main, const QString& FileName, int& FilterIndex)
+{
+    const QString Title = QStringLiteral("Save picture");
+    const QStringList Filters = FilterList(SaveFilters);
+    if (Main.OnSaveDialog)
+        return Main.OnSaveDialog(&Main, Title, Filters.join(QStringLiteral(";;")), FileName, FilterIndex);
+    QFileDialog Dialog(&Main, Title);
+    Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
+    Dialog.setNameFilters(Filters);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setDefaultSuffix(QStringLiteral("bmp"));
+    Dialog.setSizeGripEnabled(true);
+    if (FilterIndex >= 1 && FilterIndex <= Filters.size())
+        Dialog.selectNameFilter(Filters[FilterIndex - 1]);
+    if (!FileName.isEmpty())
+        Dialog.selectFile(FileName);
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+        return {};
+    FilterIndex = int(Filters.indexOf(Dialog.selectedNameFilter())) + 1;
+    return Dialog.selectedFiles().first();
+}
+
+void ShowPictureWindow(TMainform& Main, TVimloform* Form)
+{
+    if (!Form)
+        return;
+    QWidget* Frame = Form->Frame() ? Form->Frame() : Form;
+    if (Frame->isHidden())
+        Frame->show();
+    Main.ActivatePictureWindow(Form);
+}
+
+void MaximiseActive(TMainform& Main)
+{
+    if (Main.GForm)
+        if (QWidget* Frame = Main.GForm->Frame())
+            Frame->showMaximized();
+}
+
+// Switches the pixel magnifier of Form on through the zoom command (which keeps the options'
+// limits and waits for the first show).
+void MagnifierOn(TMainform& Main, TVimloform* Form)
+{
+    if (!Form || Form->MiniPix())
+        return;
+    Main.GForm = Form;
+    if (TMainAction* Zoom = Main.Action(QStringLiteral("AMiniPix"))) {
+        Zoom->Update();
+        Zoom->trigger();
+    }
+}
+
+bool HasActive(const TMainform& Main)
+{
+    return !Main.GForm.isNull() && Main.GForm->Image;
+}
+
+QString Text2(const TMainform& Main, const char* Dansk, const char* English)
+{
+    return QString::fromUtf8(Main.Engelsk() ? English : Dansk);
+}
+
+void ShowSaveError(const TMainform& Main)
+{
+    ShowMessage(Text2(Main, "Fejl: Filen kunne ikke gemmes!", "Error: The file was not saved!"));
+}
+
+// The new name after a save: caption, tab and the hint panel.
+void NameSaved(TMainform& Main, TVimloform* Form)
+{
+    const QString Old = Form->PNavn;
+    const QString New = FileNameOnly(Form->Image->Filnavn());
+    Form->SetPNavn(New);
+    if (Old != New)
+        Main.RenameTab(Old, New);
+    Main.InfoHint(Text2(Main, "Billedet er gemt som ", "The picture is saved as ") + New);
+}
+
+// The size text of the picture information box.
+QString SizeText(qint64 Bytes)
+{
+    const QLocale Locale;
+    if (Bytes < 1024)
+        return QString::number(Bytes) + QStringLiteral(" bytes");
+    if (Bytes < 1048576)
+        return QStringLiteral("Ca. ") + Locale.toString(double(Bytes) / 1024.0, 'f', 2)
+            + QStringLiteral(" KB");
+    return QStringLiteral("Ca. ") + Locale.toString(double(Bytes) / 1048576.0, 'f', 2)
+        + QStringLiteral(" MB");
+}
+
+// The numbers of the "Nyt" sheet, checked; false (the user told) when one is missing or out
+// of range.
+struct TNewRequest
+{
+    int Bredde = 0;
+    int Hojde = 0;
+    int Antal = 0;
+    int MargenL = 0;
+    int MargenV = 0;
+};
+
+bool ReadNewRequest(const TMainform& Main, const TNewSheet& Sheet, TNewRequest& Request)
+{
+    int* const Targets[]
+        = { &Request.Bredde, &Request.Hojde, &Request.Antal, &Request.MargenL, &Request.MargenV };
+    const QLineEdit* const Fields[] = { Sheet.Edit1, Sheet.Edit2, Sheet.Edit3, Sheet.Edit4, Sheet.Edit5 };
+    for (int I = 0; I < 5; ++I) {
+        bool Ok = false;
+        *Targets[I] = Fields[I]->text().trimmed().toInt(&Ok);
+        if (!Ok || *Targets[I] < 0) {
+            ShowMessage(Text2(Main, "Bredde, højde, antal og margener skal udfyldes med tal!",
+                "Width, height, count and indents must be filled in with numbers!"));
+            return false;
+        }
+    }
+    if (Request.Bredde < 1 || Request.Hojde < 1 || Request.Bredde > MaxNewSide || Request.Hojde > MaxNewSide
+        || !PictureSizeAllowed(Request.Bredde, Request.Hojde)) {
+        ShowMessage(Text2(Main, "Bredde og højde skal være mellem 1 og %1 pixels!",
+            "Width and height must be between 1 and %1 pixels!")
+                        .arg(MaxNewSide));
+        return false;
+    }
+    if (std::int64_t(Request.Bredde) * Request.Hojde * Request.Antal > MaxPicturePixels) {
+        ShowMessage(Text2(Main, "For mange pixels i alt: vælg færre eller mindre billeder!",
+            "Too many pixels in all: choose fewer or smaller pictures!"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int TMainform::SaveFilterIndex(const QString& Navn)
+{
+    const int Dot = int(Navn.lastIndexOf(u'.'));
+    const QString Ext = Dot < 0 ? QString() : Navn.mid(Dot);
+    if (Ext == QLatin1String(".jpg"))
+        return 2;
+    if (Ext == QLatin1String(".bmp"))
+        return 3;
+    if (Ext == QLatin1String(".ico"))
+        return 4;
+    return 1;
+}
+
+void TMainform::HentPicture(const QString& Fnavn)
+{
+    if (Fnavn.isEmpty() || !QFileInfo(Fnavn).isFile())
+        return;
+    NewImage = false;
+    QPointer<TVimloform> Form = CreatePictureWindow();
+    if (!Form)
+        return;
+    if (Form->Image->LoadBitmap(Fnavn)) {
+        const QString Filnavn = Form->Image->Filnavn();
+        if (Filnavn.isEmpty())
+            Form->MakeNewName();
+        else
+            Form->PNavn = FileNameOnly(Filnavn);
+        Form->SetPNavn(Form->PNavn);
+        AddTab(Form->PNavn);
+        if (!Filnavn.isEmpty() && Reopen)
+            Reopen->InsertItem(Filnavn, Form->PNavn);
+        ShowPictureWindow(*this, Form);
+        // Only a lower-case ".ico" asks for the magnifier; the reading ignores the case.
+        if (Form && GetExt(Filnavn) == QLatin1String("ico"))
+            MagnifierOn(*this, Form);
+        return;
+    }
+    if (Engelsk())
+        ShowMessage(QStringLiteral("Error: Unknown!"));
+    else
+        ShowMessage(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"));
+    if (Form)
+        ShowPictureWindow(*this, Form);
+}
+
+void TMainform::openProjektBitmap(int aBredde, int aHojde)
+{
+    if (!PictureSizeAllowed(aBredde, aHojde)) {
+        ShowMessage(Tekst(QStringLiteral("Billedet kan ikke laves i den størrelse!"),
+            QStringLiteral("The picture cannot be made in that size!")));
+        return;
+    }
+    Opt.GBredde = aBredde;
+    Opt.GHojde = aHojde;
+    NewImage = true;
+    TVimloform* Form = CreatePictureWindow();
+    NewImage = false;
+    if (!Form)
+        return;
+    ShowPictureWindow(*this, Form);
+    MaximiseActive(*this);
+}
+
+bool TMainform::SaveAsDialog(TVimloform* Form)
+{
+    QPointer<TVimloform> Guard = Form;
+    if (!Guard || !Guard->Image)
+        return false;
+    int FilterIndex = SaveFilterIndex(Guard->PNavn);
+    const QString Chosen = RunSaveDialog(*this, Guard->PNavn, FilterIndex);
+    if (Chosen.isEmpty())
+        return false;
+    ProcessPending();
+    if (!Guard)
+        return false;
+    Guard->Image->SetJpgKvalitet(Opt.JPGkvali);
+    if (!Guard->Image->SaveBitmap(Chosen)) {
+        ShowSaveError(*this);
+        return false;
+    }
+    if (Reopen)
+        Reopen->InsertItem(Guard->Image->Filnavn(), FileNameOnly(Guard->Image->Filnavn()));
+    NameSaved(*this, Guard);
+    return true;
+}
+
+bool TMainform::SavePicture(TVimloform* Form)
+{
+    if (!Form || !Form->Image)
+        return false;
+    if (Form->Image->Filnavn().isEmpty())
+        return SaveAsDialog(Form);
+    Form->Image->SetJpgKvalitet(Opt.JPGkvali);
+    if (!Form->Image->SaveBitmap(Form->Image->Filnavn())) {
+        ShowSaveError(*this);
+        return false;
+    }
+    NameSaved(*this, Form);
+    return true;
+}
+
+void TMainform::CreateFileActions()
+{
+    using K = QKeySequence;
+    const auto Enable = [this](bool (*Rule)(const TMainform&)) {
+        return [this, Rule](TMainAction* Sender) { Sender->setEnabled(Rule(*this)); };
+    };
+    const auto Always = [](const TMainform&) { return true; };
+    const auto Active = [](const TMainform& M) { return HasActive(M); };
+    const auto Named
+        = [](const TMainform& M) { return HasActive(M) && !M.GForm->Image->Filnavn().isEmpty(); };
+
+    // New picture: the first press only turns the tool book to the "Nyt" sheet.
+    TMainAction* A = AddAction(QStringLiteral("ANewVimlo"),
+        { QStringLiteral("Nyt billede"), QStringLiteral("Nyt tomt billede: Ctrl+N") },
+        { QStringLiteral("New picture"), QStringLiteral("New empty picture: Ctrl+N") },
+        { K(Qt::CTRL | Qt::Key_N) });
+    A->OnUpdate = Enable(Always);
+    A->OnExecute = [this](TMainAction*) {
+        if (topBog && topBog->currentIndex() != 0) {
+            topBog->setCurrentIndex(0);
+            return;
+        }
+        if (!NewSheet)
+            return;
+        TNewRequest Request;
+        if (!ReadNewRequest(*this, *NewSheet, Request))
+            return;
+        Opt.GBredde = Request.Bredde;
+        Opt.GHojde = Request.Hojde;
+        Opt.GMargenL = Request.MargenL;
+        Opt.GMargenV = Request.MargenV;
+        const bool Ikon = NewSheet->FileType() == 2;
+        for (int I = 0; I < Request.Antal; ++I) {
+            NewImage = true;
+            QPointer<TVimloform> Form = CreatePictureWindow();
+            NewImage = false;
+            if (!Form)
+                break;
+            ShowPictureWindow(*this, Form);
+            if (Ikon && Form) {
+                if (NewSheet->PalChecked() && iconRamme && iconRamme->isHidden()) {
+                    // The "Ikon palette" entry shows the strip on its side and ticks itself.
+                    if (TMainAction* Strip = Action(QStringLiteral("MIkonpalette")))
+                        Strip->trigger();
+                    else
+                        iconRamme->show();
+                }
+                MagnifierOn(*this, Form);
+            }
+        }
+        NewImage = false;
+        MaximiseActive(*this);
+    };
+
+    A = AddAction(QStringLiteral("AOpenVimlo"),
+        { QStringLiteral("Åben billede"), QStringLiteral("Åben billede: F3") },
+        { QStringLiteral("Open picture"), QStringLiteral("Open picture from file: F3") }, { K(Qt::Key_F3) });
+    A->OnUpdate = Enable(Always);
+    A->OnExecute = [this](TMainAction*) {
+        const QStringList Files = RunOpenDialog(*this, true);
+        if (Files.isEmpty())
+            return;
+        ProcessPending();
+        for (const QString& File : Files)
+            HentPicture(File);
+    };
+
+    A = AddAction(QStringLiteral("ALoadFromCB"),
+        { QStringLiteral("Indsæt som nyt"),
+            QStringLiteral("Klipbordets indhold indsættes som nyt billede: Ctrl+P") },
+        { QStringLiteral("Paste as new"), QStringLiteral("Load new picture from clipboard: Ctrl+P") },
+        { K(Qt::CTRL | Qt::Key_P) });
+    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->CBHasBitmap(); });
+    A->OnExecute = [this](TMainAction*) {
+        NewImage = true;
+        QPointer<TVimloform> Form = CreatePictureWindow();
+        NewImage = false;
+        if (!Form)
+            return;
+        ShowPictureWindow(*this, Form);
+        ProcessPending();
+        if (!Form)
+            return;
+        Form->Image->SetTransFarve(clWhite);
+        const bool SomEllipse = Form->Image->SomEllipse();
+        Form->Image->SetSomEllipse(PasteAsElipse);
+        if (Form->Image->CBHasBitmap())
+            Form->Image->LoadFromCB();
+        Form->Image->SetSomEllipse(SomEllipse);
+        ProcessPending();
+    };
+
+    A = AddAction(QStringLiteral("ASaveVimlo"),
+        { QStringLiteral("Gem billede"), QStringLiteral("Gem aktuelle billede: F2") },
+        { QStringLiteral("Save picture"), QStringLiteral("Save picture: F2") },
+        { K(Qt::Key_F2), K(Qt::CTRL | Qt::Key_G), K(Qt::CTRL | Qt::Key_S) });
+    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->Modified(); });
+    A->OnExecute = [this](TMainAction*) { SavePicture(GForm); };
+
+    A = AddAction(QStringLiteral("ASaveVimloAs"),
+        { QStringLiteral("Gem billede som"), QStringLiteral("Navngiv og gem aktuelle billede: F4") },
+        { QStringLiteral("Save picture as"), QStringLiteral("Give picture name and save: F4") },
+        { K(Qt::Key_F4) });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) { SaveAsDialog(GForm); };
+
+    A = AddAction(QStringLiteral("ASaveToMem"),
+        { QStringLiteral("Gem billede"), QStringLiteral("Gem billede i hukommelsen") },
+        { QStringLiteral("Save picture"), QStringLiteral("Save picture in memory") });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        if (HasActive(*this))
+            GForm->Image->SaveToMem();
+    };
+
+    A = AddAction(QStringLiteral("ALoadFromMem"),
+        { QStringLiteral("Hent billede"), QStringLiteral("Hent billede fra hukommelsen") },
+        { QStringLiteral("Load picture"), QStringLiteral("Load picture from memory") });
+    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->CanLoadFromMem(); });
+    A->OnExecute = [this](TMainAction*) {
+        if (HasActive(*this))
+            GForm->Image->LoadFromMem();
+    };
+
+    A = AddAction(QStringLiteral("AReloadVimlo"),
+        { QStringLiteral("Genindlæs"), QStringLiteral("Genindlæs billede fra fil: Ctrl+H") },
+        { QStringLiteral("Reload"), QStringLiteral("Reload picture from file: Ctrl+H") },
+        { K(Qt::CTRL | Qt::Key_H) });
+    A->OnUpdate = Enable([](const TMainform& M) {
+        return HasActive(M) && M.GForm->Image->Modified() && QFileInfo(M.GForm->Image->Filnavn()).isFile();
+    });
+    A->OnExecute = [this](TMainAction*) {
+        if (HasActive(*this) && !GForm->Image->LoadBitmap(GForm->Image->Filnavn()))
+            ShowMessage(Tekst(QStringLiteral("Fejl: Ukendt!"), QStringLiteral("Error: Unknown!")));
+    };
+
+    A = AddAction(QStringLiteral("ALoadVimlo"),
+        { QStringLiteral("Hent nyt billede..."), QStringLiteral("Hent billede og erstat nuværende") },
+        { QStringLiteral("Load new picture..."), QStringLiteral("Load picture from file and replace") });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        const QStringList Files = RunOpenDialog(*this, false);
+        if (Files.isEmpty())
+            return;
+        ProcessPending();
+        QPointer<TVimloform> Form = GForm;
+        if (!Form || !Form->Image)
+            return;
+        if (!Form->Image->LoadBitmap(Files.first())) {
+            ShowMessage(
+                Tekst(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"),
+                    QStringLiteral("Error: Unknown!")));
+            return;
+        }
+        RemoveTab(Form->PNavn);
+        Form->SetPNavn(FileNameOnly(Form->Image->Filnavn()));
+        AddTab(Form->PNavn);
+    };
+
+    A = AddAction(QStringLiteral("ACloseAll"),
+        { QStringLiteral("Luk alle billeder"), QStringLiteral("Lukker alle åbne billeder: Ctrl+Alt+L") },
+        { QStringLiteral("Close all pictures"), QStringLiteral("All pictures will be closed: Ctrl+Alt+L") },
+        { K(Qt::CTRL | Qt::ALT | Qt::Key_L) });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        // A copy of the list: closing changes the area's own.
+        QList<QPointer<TVimloform>> Windows;
+        for (TVimloform* Form : PictureWindows())
+            Windows.push_back(Form);
+        for (auto It = Windows.rbegin(); It != Windows.rend(); ++It) {
+            if (!*It)
+                continue;
+            GForm = *It;
+            if (QWidget* Frame = (*It)->Frame())
+                Frame->close();
+            else
+                (*It)->close();
+        }
+    };
+
+    A = AddAction(QStringLiteral("ACloseVimlo"),
+        { QStringLiteral("Luk billede"), QStringLiteral("Luk aktuelle billede: Ctrl+L") },
+        { QStringLiteral("Close picture"), QStringLiteral("Close picture: Ctrl+L") },
+        { K(Qt::CTRL | Qt::Key_L) });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        if (!GForm)
+            return;
+        if (QWidget* Frame = GForm->Frame())
+            Frame->close();
+        else
+            GForm->close();
+    };
+
+    A = AddAction(QStringLiteral("ACloseProg"),
+        { QStringLiteral("Luk Vimlo"), QStringLiteral("Luk Vimlo: Ctrl+Q") },
+        { QStringLiteral("Close Vimlo"), QStringLiteral("Close the program: Ctrl+Q") },
+        { K(Qt::CTRL | Qt::Key_Q) });
+    A->OnUpdate = Enable(Always);
+    A->OnExecute = [this](TMainAction*) { close(); };
+
+    A = AddAction(QStringLiteral("APicInfo"),
+        { QStringLiteral("Billede information..."), QStringLiteral("Billede information") },
+        { QStringLiteral("Picture information..."), QStringLiteral("Picture information") });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        if (!HasActive(*this) || !InfForm)
+            return;
+        const TBitmap& Picture = GForm->Image->Picture();
+        const QString Filnavn = GForm->Image->Filnavn();
+        const QFileInfo Info(Filnavn);
+        const bool Exists = !Filnavn.isEmpty() && Info.isFile();
+        const auto& Palette = Picture.FileFormat().Palette;
+        const QLocale Locale;
+        InfForm->SetValue(0, Filnavn.isEmpty() ? QString() : Info.fileName());
+        InfForm->SetValue(1, QString::number(Picture.Width()) + QStringLiteral(" Pixels"));
+        InfForm->SetValue(2, QString::number(Picture.Height()) + QStringLiteral(" Pixels"));
+        InfForm->SetValue(3, Palette.empty() ? QString() : QString::number(Palette.size()));
+        InfForm->SetValue(4, Exists ? SizeText(Info.size()) : QString());
+        const QDateTime Time = Exists ? Info.lastModified() : QDateTime();
+        InfForm->SetValue(5, Exists ? Locale.toString(Time.date(), QLocale::ShortFormat) : QString());
+        InfForm->SetValue(6, Exists ? Locale.toString(Time.time(), QLocale::ShortFormat) : QString());
+        InfForm->ShowModal();
+    };
+
+    // Printing: the print dialog prepares, shows and finishes the job.
+    A = AddAction(QStringLiteral("APrint"),
+        { QStringLiteral("Udskriv..."), QStringLiteral("Udskriv aktuelle billede") },
+        { QStringLiteral("Print..."), QStringLiteral("Print picture") });
+    A->OnUpdate = Enable(Active);
+    A->OnExecute = [this](TMainAction*) {
+        if (HasActive(*this))
+            RunPrint(*this, *GForm);
+    };
+    A = AddAction(QStringLiteral("APrinterProp"),
+        { QStringLiteral("Printer..."), QStringLiteral("Printer indstillinger") },
+        { QStringLiteral("Printer..."), QStringLiteral("Printer properties") });
+    A->OnUpdate = Enable(Always);
+    A->OnExecute = [this](TMainAction*) { RunPrinterSetup(*this); };
+
+    A = AddAction(QStringLiteral("AWallpaper"),
+        { QStringLiteral("Sæt som tapet"), QStringLiteral("Sæt billedet som skrivebordets tapet") },
+        { QStringLiteral("Put as wallpaper"), QStringLiteral("Put the picture as the desktop's wallpaper") });
+    A->OnUpdate = Enable(Named);
+    A->OnExecute = [this](TMainAction*) {
+        if (!HasActive(*this))
+            return;
+        QString Error;
+        if (!ShellServices().SetWallpaper(GForm->Image->Filnavn(), &Error))
+            ShowMessage(
+                Tekst(
+                    QStringLiteral("Tapetet kunne ikke sættes: skrivebordet understøtter det ikke herfra.\n"),
+                    QStringLiteral("The wallpaper was not set: the desktop does not support it from here.\n"))
+                + Error);
+    };
+
+    A = AddAction(QStringLiteral("MFjernwall"),
+        { QStringLiteral("Fjern tapet"), QStringLiteral("Fjern skrivebordets tapet") },
+        { QStringLiteral("Remove wallpaper"), QStringLiteral("Remove the desktop's wallpaper") });
+    A->OnUpdate = Enable(Always);
+    A->OnExecute = [this](TMainAction*) {
+        QString Error;
+        if (!ShellServices().SetWallpaper(QString(), &Error))
+            ShowMessage(
+                Tekst(QStringLiteral(
+                          "Tapetet kunne ikke fjernes: skrivebordet understøtter det ikke herfra.\n"),
+                    QStringLiteral(
+                        "The wallpaper was not removed: the desktop does not support it from here.\n"))
+                + Error);
+    };
+
+    A = AddAction(QStringLiteral("ADoc"),
+        { QStringLiteral("Indfør i Seneste filer"),
+            QStringLiteral("Indfør billedet i Stifinders Hurtig adgang/Seneste filer") },
+        { QStringLiteral("Set as Recent files"), QStringLiteral("Set as Recent files") });
+    A->OnUpdate = Enable(Named);
+    A->OnExecute = [this](TMainAction*) {
+        if (HasActive(*this))
+            ShellServices().AddToRecentDocuments(GForm->Image->Filnavn());
+    };
+
+    // The program never clears the desktop's list of recent documents: other programs'
+    // entries are not its own.
+    A = AddAction(QStringLiteral("AClearDoc"),
+        { QStringLiteral("Fjern Seneste filer"), QStringLiteral("Rens Stifinders Seneste filer") },
+        { QStringLiteral("Clear Recent files"), QStringLiteral("Clear Recent files") });
+    A->OnUpdate = Enable(Always);
+
+    if (NewSheet)
+        NewSheet->BindActions();
+    if (OptionsPage)
+        OptionsPage->BindActions();
+}
+
+void TMainform::BuildFileMenu()
+{
+    const auto Add = [this](QMenu* Menu, const char* Name) {
+        if (TMainAction* A = Action(QString::fromLatin1(Name)))
+            Menu->addAction(A);
+    };
+    if (!MFiler) {
+        MFiler = new QMenu(this);
+        MFiler->setObjectName(QStringLiteral("MFiler"));
+        const QList<QAction*> Existing = menuBar()->actions();
+        menuBar()->insertMenu(Existing.isEmpty() ? nullptr : Existing.first(), MFiler);
+    }
+    Add(MFiler, "ANewVimlo");
+    MFiler->addSeparator();
+    Add(MFiler, "AOpenVimlo");
+    MReopen = MFiler->addMenu(QString());
+    MReopen->setObjectName(QStringLiteral("MReopen"));
+    MFiler->addSeparator();
+    Add(MFiler, "ASaveVimlo");
+    Add(MFiler, "ASaveVimloAs");
+    MFiler->addSeparator();
+    Add(MFiler, "APrint");
+    Add(MFiler, "APrinterProp");
+    MFiler->addSeparator();
+    // The options command is made after this menu: it takes its place when the menu opens.
+    QAction* PropPlace = MFiler->addSeparator();
+    Add(MFiler, "ACloseProg");
+    connect(MFiler, &QMenu::aboutToShow, MFiler, [this, PropPlace] {
+        TMainAction* Prop = Action(QStringLiteral("AProp"));
+        if (Prop && !MFiler->actions().contains(Prop))
+            MFiler->insertAction(PropPlace, Prop);
+    });
+
+    MBillede = new QMenu(this);
+    MBillede->setObjectName(QStringLiteral("MBillede"));
+    for (const char* Name : { "APicInfo", "-", "ASaveToMem", "ALoadFromMem", "-", "AReloadVimlo",
+             "ALoadVimlo", "-", "AWallpaper", "MFjernwall", "-", "ADoc", "AClearDoc" }) {
+        if (Name[0] == '-')
+            MBillede->addSeparator();
+        else
+            Add(MBillede, Name);
+    }
+
+    if (Reopen) {
+        Reopen->SetMainItem(MReopen);
+        Reopen->OnKlik = [this](QAction*, const QString& Filnavn) {
+            if (Filnavn.isEmpty())
+                ShowMessage(
+                    Tekst(QStringLiteral("Filen kunne ikke findes!"), QStringLiteral("File not found!")));
+            else
+                HentPicture(Filnavn);
+        };
+    }
+
+    // The menus take the language of the actions whenever these switch their texts.
+    const auto SetTexts = [this] {
+        MFiler->setTitle(Tekst(QStringLiteral("&Fil"), QStringLiteral("&File")));
+        MFiler->setStatusTip(Tekst(QStringLiteral("Fil menu"), QStringLiteral("File menu")));
+        MReopen->setTitle(Tekst(QStringLiteral("Åben igen"), QStringLiteral("Open again")));
+        MReopen->menuAction()->setStatusTip(
+            Tekst(QStringLiteral("Liste over seneste åbnede filer"), QStringLiteral("Filelist")));
+        MBillede->setTitle(Tekst(QStringLiteral("Billede"), QStringLiteral("Picture")));
+        MBillede->menuAction()->setStatusTip(
+            Tekst(QStringLiteral("Gem og hent mekanismer"), QStringLiteral("Backup and reload")));
+        if (Reopen) {
+            Reopen->SetDeleteItemCap(Tekst(QStringLiteral("Fjern liste"), QStringLiteral("Remove list")));
+            Reopen->SetDeleteItemHint(Tekst(QStringLiteral("Herved påbegyndes en ny liste"),
+                QStringLiteral("Prepaire for new list to begin")));
+        }
+    };
+    SetTexts();
+    if (TMainAction* New = Action(QStringLiteral("ANewVimlo")))
+        connect(New, &QAction::changed, MFiler, SetTexts);
+}

@@ -1,0 +1,144 @@
+// The tab bar of the main window: one tab per picture window, its text the picture's name.
+// Tabs and windows are matched by exact, case-sensitive equality of the text and the name;
+// when names repeat, the first match wins.
+#include "app/Main.h"
+#include "app/VimloUnit.h"
+
+#include <QCollator>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+// Sets the bar's tabs without the change handler taking them for the user's choice.
+class TTabUpdate
+{
+public:
+    explicit TTabUpdate(bool& Flag)
+        : FFlag(Flag)
+        , FOld(Flag)
+    {
+        FFlag = true;
+    }
+    ~TTabUpdate() { FFlag = FOld; }
+    TTabUpdate(const TTabUpdate&) = delete;
+    TTabUpdate& operator=(const TTabUpdate&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+int FirstTab(const QTabBar& Bar, const QString& Navn)
+{
+    for (int I = 0; I < Bar.count(); ++I)
+        if (Bar.tabText(I) == Navn)
+            return I;
+    return -1;
+}
+
+} // namespace
+
+void TMainform::AddTab(const QString& Navn)
+{
+    if (!Opt.FilBog)
+        return;
+    TTabUpdate Updating(FTabsUpdating);
+    TabCon->addTab(Navn);
+    TabCon->setCurrentIndex(TabCon->count() - 1);
+}
+
+void TMainform::RemoveTab(const QString& Navn)
+{
+    if (!Opt.FilBog)
+        return;
+    TTabUpdate Updating(FTabsUpdating);
+    if (const int I = FirstTab(*TabCon, Navn); I >= 0)
+        TabCon->removeTab(I);
+}
+
+void TMainform::TabFocus(const QString& Navn)
+{
+    if (!Opt.FilBog)
+        return;
+    TTabUpdate Updating(FTabsUpdating);
+    if (const int I = FirstTab(*TabCon, Navn); I >= 0)
+        TabCon->setCurrentIndex(I);
+}
+
+void TMainform::RenameTab(const QString& Oldnavn, const QString& Newnavn)
+{
+    if (!Opt.FilBog)
+        return;
+    if (const int I = FirstTab(*TabCon, Oldnavn); I >= 0)
+        TabCon->setTabText(I, Newnavn);
+}
+
+QStringList TMainform::TabTexts() const
+{
+    QStringList Texts;
+    for (int I = 0; I < TabCon->count(); ++I)
+        Texts << TabCon->tabText(I);
+    return Texts;
+}
+
+void TMainform::TabChanged(int Index)
+{
+    if (FTabsUpdating || Opstart || Index < 0)
+        return;
+    const QList<TVimloform*> Forms = PictureWindows();
+    if (Forms.isEmpty())
+        return;
+    const QString Navn = TabCon->tabText(Index);
+    const auto Found
+        = std::find_if(Forms.begin(), Forms.end(), [&Navn](TVimloform* F) { return F->PNavn == Navn; });
+    if (Found != Forms.end())
+        ActivatePictureWindow(*Found);
+}
+
+void TMainform::SortTabs()
+{
+    if (!Opt.FilBog)
+        return;
+    // The windows from the last to the first, as the sort walks them.
+    QList<TVimloform*> Walk = PictureWindows();
+    std::reverse(Walk.begin(), Walk.end());
+    QStringList Names;
+    for (TVimloform* Form : Walk)
+        Names << Form->PNavn;
+    QCollator Collator;
+    Collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(Names.begin(), Names.end(),
+        [&Collator](const QString& A, const QString& B) { return Collator.compare(A, B) < 0; });
+
+    TVimloform* Active = GForm.data();
+    int ActiveTab = -1;
+    std::vector<bool> Placed(Walk.size(), false);
+    TTabUpdate Updating(FTabsUpdating);
+    while (TabCon->count() > 0)
+        TabCon->removeTab(TabCon->count() - 1);
+    for (const QString& Navn : Names) {
+        for (qsizetype I = 0; I < Walk.size(); ++I) {
+            if (Placed[I] || Walk[I]->PNavn != Navn)
+                continue;
+            Placed[I] = true;
+            TabCon->addTab(Navn);
+            if (Walk[I] == Active)
+                ActiveTab = TabCon->count() - 1;
+            break;
+        }
+    }
+    if (ActiveTab >= 0)
+        TabCon->setCurrentIndex(ActiveTab);
+}
+
+void TMainform::ShowTabMenu(const QPoint& Pos)
+{
+    QMenu Menu(this);
+    Menu.addAction(Action(QStringLiteral("MSorter")));
+    Menu.exec(TabCon->mapToGlobal(Pos));
+}

@@ -1,0 +1,470 @@
+// The tool bars: the "Redskaber" page of the tool book (tools, pen width, canvas styles, the
+// colour rule and the object page), the "Andre funktioner" page (clip check boxes and the
+// hexadecimal colour name) and the five pages of the tool line. Every button shows its
+// command and follows the command's enabled and checked state.
+#include "app/CommandIcons.h"
+#include "app/Main.h"
+#include "app/VimloUnit.h"
+#include "controls/ColorPan.h"
+#include "util/AlmenX.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int BookButton = 28; // buttons of the tool book
+constexpr int LineButton = 26; // buttons of the tool line
+constexpr int IconSide = 20;
+
+QString U(const char* S)
+{
+    return QString::fromUtf8(S);
+}
+
+QToolButton* CommandButton(TMainform& Main, QWidget* Parent, const char* Name, int Side)
+{
+    auto* Button = new QToolButton(Parent);
+    Button->setObjectName(U(Name) + QStringLiteral("Button"));
+    if (TMainAction* A = Main.Action(U(Name)))
+        Button->setDefaultAction(A);
+    Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Button->setAutoRaise(true);
+    Button->setIconSize(QSize(IconSide, IconSide));
+    Button->setFixedSize(Side, Side);
+    Button->setFocusPolicy(Qt::NoFocus);
+    return Button;
+}
+
+QLabel* Caption(QWidget* Parent, const char* Name)
+{
+    auto* Label = new QLabel(Parent);
+    Label->setObjectName(U(Name));
+    QFont Font = Label->font();
+    Font.setBold(true);
+    Label->setFont(Font);
+    return Label;
+}
+
+// A grid of command buttons, Columns wide; nullptr names leave a cell empty.
+QWidget* ButtonGrid(TMainform& Main, QWidget* Parent, std::initializer_list<const char*> Names, int Columns)
+{
+    auto* Grid = new QWidget(Parent);
+    auto* Layout = new QGridLayout(Grid);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(1);
+    int I = 0;
+    for (const char* Name : Names) {
+        if (Name)
+            Layout->addWidget(CommandButton(Main, Grid, Name, BookButton), I / Columns, I % Columns);
+        ++I;
+    }
+    return Grid;
+}
+
+// A column: a caption above its content.
+QWidget* Group(QWidget* Parent, const char* LabelName, std::initializer_list<QWidget*> Content)
+{
+    auto* Box = new QFrame(Parent);
+    Box->setFrameShape(QFrame::StyledPanel);
+    auto* Layout = new QVBoxLayout(Box);
+    Layout->setContentsMargins(4, 2, 4, 4);
+    Layout->setSpacing(3);
+    Layout->addWidget(Caption(Box, LabelName));
+    for (QWidget* W : Content)
+        Layout->addWidget(W);
+    Layout->addStretch(1);
+    return Box;
+}
+
+QFrame* Separator(QWidget* Parent)
+{
+    auto* Line = new QFrame(Parent);
+    Line->setFrameShape(QFrame::VLine);
+    Line->setFrameShadow(QFrame::Sunken);
+    return Line;
+}
+
+QLineEdit* DigitsEdit(QWidget* Parent, const char* Name, int MaxLength, int Width)
+{
+    auto* Edit = new QLineEdit(Parent);
+    Edit->setObjectName(U(Name));
+    Edit->setMaxLength(MaxLength);
+    Edit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), Edit));
+    Edit->setFixedWidth(Width);
+    return Edit;
+}
+
+TColorPan* ColourField(TMainform& Main, QWidget* Parent, const char* Name, int Side)
+{
+    auto* Pan = new TColorPan(Parent);
+    Pan->setObjectName(U(Name));
+    Pan->SetAntalVandret(1);
+    Pan->SetAntalLodret(1);
+    Pan->SetAntalIalt(1);
+    Pan->SetAntal(1);
+    Pan->SetRammeFelt(&Main.Framme1);
+    Pan->InitFarveFelt(0, clWhite);
+    Pan->setFixedSize(Side, Side);
+    return Pan;
+}
+
+// The pen width buttons " 1 " and "2" .. "8".
+QWidget* PenWidthButtons(TMainform& Main, QWidget* Parent, int Columns, int Side)
+{
+    auto* Grid = new QWidget(Parent);
+    auto* Layout = new QGridLayout(Grid);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(1);
+    for (int K = 1; K <= 8; ++K) {
+        auto* Button = new QToolButton(Grid);
+        Button->setObjectName(QStringLiteral("PenWidth%1").arg(K));
+        Button->setText(K == 1 ? QStringLiteral(" 1 ") : QString::number(K));
+        Button->setIcon(CommandIcon(QStringLiteral("PenWidth%1").arg(K)));
+        Button->setIconSize(QSize(IconSide, IconSide));
+        Button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        Button->setToolTip(QString::number(K));
+        Button->setAutoRaise(true);
+        Button->setFixedSize(Side, Side);
+        Button->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(Button, &QToolButton::clicked, &Main, [&Main, K] { Main.PenWidthButton(K); });
+        Layout->addWidget(Button, (K - 1) / Columns, (K - 1) % Columns);
+    }
+    return Grid;
+}
+
+// The move buttons move the object while they are held.
+void MakeMoveButton(TMainform& Main, QToolButton* Button, int Retning)
+{
+    QObject::connect(Button, &QToolButton::pressed, &Main, [&Main, Retning] { Main.moveObject(Retning); });
+    QObject::connect(Button, &QToolButton::released, &Main, [&Main] { Main.moveObjectStop(); });
+}
+
+// The row of buttons of a tool line page.
+class TLineRow
+{
+public:
+    TLineRow(TMainform& Main, QWidget* Page)
+        : FMain(Main)
+        , FPage(Page)
+        , FLayout(new QHBoxLayout(Page))
+    {
+        FLayout->setContentsMargins(2, 1, 2, 1);
+        FLayout->setSpacing(1);
+    }
+    ~TLineRow() { FLayout->addStretch(1); }
+    TLineRow(const TLineRow&) = delete;
+    TLineRow& operator=(const TLineRow&) = delete;
+
+    TLineRow& Add(std::initializer_list<const char*> Names)
+    {
+        for (const char* Name : Names) {
+            if (Name[0] == '-')
+                FLayout->addWidget(Separator(FPage));
+            else
+                FLayout->addWidget(CommandButton(FMain, FPage, Name, LineButton));
+        }
+        return *this;
+    }
+    TLineRow& Add(QWidget* W)
+    {
+        FLayout->addWidget(W);
+        return *this;
+    }
+    QToolButton* Button(const char* Name)
+    {
+        QToolButton* Result = CommandButton(FMain, FPage, Name, LineButton);
+        FLayout->addWidget(Result);
+        return Result;
+    }
+
+private:
+    TMainform& FMain;
+    QWidget* FPage;
+    QHBoxLayout* FLayout;
+};
+
+} // namespace
+
+void TMainform::BuildToolBars()
+{
+    // ---- the "Redskaber" page ----
+    QWidget* ToolsPage = topBog->widget(1);
+    auto* Panel = new QWidget(ToolsPage);
+    Panel->setObjectName(QStringLiteral("RedskaberPanel"));
+    auto* Row = new QHBoxLayout(Panel);
+    Row->setContentsMargins(2, 2, 2, 2);
+    Row->setSpacing(4);
+
+    Row->addWidget(Group(Panel, "LabelTools",
+        { ButtonGrid(*this, Panel,
+            { "AFocus", "ASelCopy", "ABlyant", "ARedBlyant", "AStreg", "ARekt", "ARektF", "ARundtRekt",
+                "ARundtRektF", "AEllipse", "AEllipseF", "APoly", "APolyF", "AFyld", "AFyldTil", "ASpray" },
+            4) }));
+    Row->addWidget(Group(Panel, "LabelSpecial",
+        { ButtonGrid(*this, Panel,
+            { "ARamme", "ARammeArt", "ARammeArtF", "APil", "APilF", "ATekst", "APixelInfo", "AOmrids",
+                "AOmridsAlt" },
+            3) }));
+    Row->addWidget(Group(Panel, "LabelFade",
+        { ButtonGrid(*this, Panel,
+            { "FadeAction1", "FadeAction2", "FadeAction3", "FadeAction4", "FadeAction5", "FadeAction6",
+                "FadeAction7", "FadeAction8", "FadeAction9", "FadeAction10" },
+            2) }));
+
+    PenEdit = DigitsEdit(Panel, "PenEdit", 2, 36);
+    auto* PenRow = new QWidget(Panel);
+    auto* PenRowLayout = new QHBoxLayout(PenRow);
+    PenRowLayout->setContentsMargins(0, 0, 0, 0);
+    PenRowLayout->addWidget(PenWidthButtons(*this, PenRow, 4, BookButton));
+    PenRowLayout->addWidget(PenEdit, 0, Qt::AlignTop);
+    PenRowLayout->addStretch(1);
+    Row->addWidget(Group(Panel, "Label13",
+        { PenRow, Caption(Panel, "Label14"),
+            ButtonGrid(*this, Panel, { "ASolid", "ADot", "ADash", "ADashDot", "ADashDotDot" }, 5),
+            ButtonGrid(*this, Panel,
+                { "ASolidB", "AHorizontal", "AVertical", "AFDiagonal", "ABDiagonal", "ACross", "ADiagCross" },
+                4) }));
+
+    Metapan = ColourField(*this, Panel, "Metapan", BookButton);
+    Transpan = ColourField(*this, Panel, "Transpan", BookButton);
+    auto* RuleGrid = new QWidget(Panel);
+    auto* RuleLayout = new QGridLayout(RuleGrid);
+    RuleLayout->setContentsMargins(0, 0, 0, 0);
+    RuleLayout->setSpacing(1);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "AMetaNormal", BookButton), 0, 0);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "AMetaFarve", BookButton), 0, 1);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "AMetaNotFarve", BookButton), 0, 2);
+    RuleLayout->addWidget(Metapan, 1, 0);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "AMetaBox", BookButton), 1, 1);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "AMetaPick", BookButton), 1, 2);
+    RuleLayout->addWidget(Transpan, 2, 0);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "ATransColor", BookButton), 2, 1);
+    RuleLayout->addWidget(CommandButton(*this, RuleGrid, "ASetColorFromPic", BookButton), 2, 2);
+    Row->addWidget(Group(Panel, "Label16", { RuleGrid }));
+
+    // The object page.
+    auto* ObjectBook = new QTabWidget(Panel);
+    ObjectBook->setObjectName(QStringLiteral("ObjektBog"));
+    ObjectBook->setDocumentMode(true);
+    auto* ObjectPage = new QWidget;
+    ObjectPage->setObjectName(QStringLiteral("ObjektSide"));
+    auto* ObjectLayout = new QGridLayout(ObjectPage);
+    ObjectLayout->setContentsMargins(2, 2, 2, 2);
+    ObjectLayout->setSpacing(1);
+    ObjectLayout->addWidget(Caption(ObjectPage, "Label15"), 0, 0, 1, 6);
+    ObjectLayout->addWidget(CommandButton(*this, ObjectPage, "Action1", BookButton), 1, 0);
+    ObjectLayout->addWidget(CommandButton(*this, ObjectPage, "Action2", BookButton), 1, 1);
+    ObjectLayout->addWidget(CommandButton(*this, ObjectPage, "Action3", BookButton), 1, 2);
+    const struct
+    {
+        const char* Name;
+        int Retning;
+        int Row;
+        int Column;
+    } Moves[] { { "Action6", 3, 2, 1 }, { "Action4", 1, 3, 0 }, { "Action5", 2, 3, 2 },
+        { "Action7", 4, 4, 1 } };
+    for (const auto& M : Moves) {
+        QToolButton* Button = CommandButton(*this, ObjectPage, M.Name, BookButton);
+        MakeMoveButton(*this, Button, M.Retning);
+        ObjectLayout->addWidget(Button, M.Row, M.Column);
+    }
+    ObjektReg = new QToolButton(ObjectPage);
+    ObjektReg->setObjectName(QStringLiteral("ObjektReg"));
+    ObjektReg->setIconSize(QSize(IconSide, IconSide));
+    ObjektReg->setFixedSize(BookButton, BookButton);
+    ObjektReg->setAutoRaise(true);
+    ObjektReg->setFocusPolicy(Qt::NoFocus);
+    ObjectLayout->addWidget(ObjektReg, 3, 1);
+    stepEdit = DigitsEdit(ObjectPage, "stepEdit", 3, 40);
+    stepEdit->setText(QStringLiteral("1"));
+    ObjectLayout->addWidget(Caption(ObjectPage, "LabelStep"), 1, 4, 1, 2);
+    ObjectLayout->addWidget(CommandButton(*this, ObjectPage, "Action9", BookButton), 2, 3);
+    ObjectLayout->addWidget(stepEdit, 2, 4);
+    ObjectLayout->addWidget(CommandButton(*this, ObjectPage, "Action8", BookButton), 2, 5);
+    Xedit = new QLineEdit(ObjectPage);
+    Xedit->setObjectName(QStringLiteral("Xedit"));
+    Yedit = new QLineEdit(ObjectPage);
+    Yedit->setObjectName(QStringLiteral("Yedit"));
+    for (QLineEdit* E : { Xedit, Yedit }) {
+        E->setReadOnly(true);
+        E->setFixedWidth(48);
+    }
+    ObjectLayout->addWidget(new QLabel(QStringLiteral("X"), ObjectPage), 3, 3, Qt::AlignRight);
+    ObjectLayout->addWidget(Xedit, 3, 4);
+    ObjectLayout->addWidget(new QLabel(QStringLiteral("Y"), ObjectPage), 4, 3, Qt::AlignRight);
+    ObjectLayout->addWidget(Yedit, 4, 4);
+    Finfo = new QLineEdit(ObjectPage);
+    Finfo->setObjectName(QStringLiteral("Finfo"));
+    Finfo->setReadOnly(true);
+    ObjectLayout->addWidget(Finfo, 5, 0, 1, 6);
+    ObjectLayout->setRowStretch(6, 1);
+    ObjectBook->addTab(ObjectPage, QStringLiteral("Objekt"));
+    Row->addWidget(ObjectBook);
+    Row->addStretch(1);
+
+    if (auto* PageLayout = qobject_cast<QBoxLayout*>(ToolsPage->layout()))
+        PageLayout->insertWidget(1, Panel, 0, Qt::AlignTop | Qt::AlignLeft);
+    else
+        Panel->show();
+
+    // ---- the "Andre funktioner" page ----
+    QWidget* OtherPage = topBog->widget(2);
+    auto* OtherLayout = new QGridLayout(OtherPage);
+    ToolKnap09 = new QCheckBox(OtherPage);
+    ToolKnap09->setObjectName(QStringLiteral("ToolKnap09"));
+    ToolKnap09->setChecked(gemKlip);
+    connect(ToolKnap09, &QCheckBox::toggled, this, [this](bool On) { gemKlip = On; });
+    ToolKnap08 = new QCheckBox(OtherPage);
+    ToolKnap08->setObjectName(QStringLiteral("ToolKnap08"));
+    ToolKnap08->setChecked(PasteAsElipse);
+    connect(ToolKnap08, &QCheckBox::toggled, this, [this](bool On) { PasteAsElipse = On; });
+    OtherLayout->addWidget(ToolKnap09, 0, 0, 1, 3);
+    OtherLayout->addWidget(ToolKnap08, 1, 0, 1, 3);
+    OtherLayout->addWidget(new QLabel(OtherPage), 2, 0);
+    auto* HexLabel = new QLabel(OtherPage);
+    HexLabel->setObjectName(QStringLiteral("LabelHex"));
+    OtherLayout->addWidget(HexLabel, 3, 0, 1, 3);
+    HexEdit = new QLineEdit(OtherPage);
+    HexEdit->setObjectName(QStringLiteral("HexEdit"));
+    HexEdit->setMaxLength(7);
+    HexEdit->setFixedWidth(80);
+    TMainAction* Hex
+        = AddAction(QStringLiteral("AHexColour"), { U("Udfør"), QString() }, { U("Execute"), QString() });
+    Hex->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(bool(OnHexColour)); };
+    Hex->OnExecute = [this](TMainAction*) {
+        int Red = 0, Green = 0, Blue = 0;
+        if (OnHexColour && HexColour(HexEdit->text(), Red, Green, Blue))
+            OnHexColour(this, Red, Green, Blue);
+    };
+    auto* HexButton = new QToolButton(OtherPage);
+    HexButton->setObjectName(QStringLiteral("HexButton"));
+    HexButton->setDefaultAction(Hex);
+    HexButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    OtherLayout->addWidget(HexEdit, 4, 0);
+    OtherLayout->addWidget(HexButton, 4, 1);
+    OtherLayout->setColumnStretch(2, 1);
+    OtherLayout->setRowStretch(5, 1);
+    // Only hexadecimal digits stay in the field; Enter carries the colour out.
+    connect(HexEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        QString Kept;
+        for (const QChar C : Text)
+            if (C.isDigit() || (C.toUpper() >= u'A' && C.toUpper() <= u'F'))
+                Kept += C;
+        if (Kept != Text) {
+            HexEdit->setText(Kept);
+            HexEdit->setCursorPosition(int(Kept.size()));
+        }
+    });
+    connect(HexEdit, &QLineEdit::returnPressed, Hex, &QAction::trigger);
+
+    // ---- the tool line ----
+    {
+        TLineRow Line(*this, bogLinje->widget(0));
+        Line.Add({ "AFocus", "ASelCopy", "-", "ABlyant", "ARedBlyant", "AStreg", "ARekt", "ARektF",
+            "ARundtRekt", "ARundtRektF", "AEllipse", "AEllipseF", "APoly", "APolyF", "AFyld", "AFyldTil",
+            "ASpray", "-", "ARamme", "ARammeArt", "ARammeArtF", "APil", "APilF", "ATekst", "APixelInfo", "-",
+            "FadeAction1", "FadeAction2", "FadeAction3", "FadeAction4", "FadeAction5", "FadeAction6",
+            "FadeAction7", "FadeAction8", "FadeAction9", "FadeAction10" });
+    }
+    {
+        QWidget* Page = bogLinje->widget(1);
+        TLineRow Line(*this, Page);
+        Line.Add(Caption(Page, "Label3"));
+        Line.Add(PenWidthButtons(*this, Page, 8, LineButton));
+        PenEdit1 = DigitsEdit(Page, "PenEdit1", 2, 36);
+        Line.Add(PenEdit1).Add(Separator(Page)).Add(Caption(Page, "Label4"));
+        Line.Add({ "ASolid", "ADot", "ADash", "ADashDot", "ADashDotDot", "-", "ASolidB", "AHorizontal",
+            "AVertical", "AFDiagonal", "ABDiagonal", "ACross", "ADiagCross" });
+    }
+    {
+        QWidget* Page = bogLinje->widget(2);
+        TLineRow Line(*this, Page);
+        ColorPan1 = ColourField(*this, Page, "ColorPan1", LineButton - 4);
+        ColorPan2 = ColourField(*this, Page, "ColorPan2", LineButton - 4);
+        Line.Add({ "AMetaNormal", "AMetaFarve", "AMetaNotFarve" })
+            .Add(ColorPan1)
+            .Add({ "AMetaBox", "AMetaPick" })
+            .Add(ColorPan2)
+            .Add({ "ATransColor", "ASetColorFromPic", "-", "Action1", "Action2", "Action3", "-" });
+        const struct
+        {
+            const char* Name;
+            int Retning;
+        } LineMoves[] { { "Action4", 1 }, { "Action5", 2 }, { "Action6", 3 }, { "Action7", 4 } };
+        for (const auto& M : LineMoves)
+            MakeMoveButton(*this, Line.Button(M.Name), M.Retning);
+        Line.Add({ "-", "Action9", "Action8" });
+    }
+    {
+        TLineRow Line(*this, bogLinje->widget(3));
+        Line.Add(
+            { "AUndo", "ARedo", "-", "ACopy", "ACut", "APaste", "APasteTrans", "APasteRep", "APasteRepTrans",
+                "ASelectAll", "ACutToFocus", "-", "AFlip1", "AFlip2", "ADrej1", "ADrej2", "ADrej3", "-",
+                "AScale", "AScaleToWidth", "AScaleToHeight", "AFlyt", "-", "AMiniPix", "AFocusZoom" });
+    }
+    {
+        TLineRow Line(*this, bogLinje->widget(4));
+        Line.Add({ "AGray", "ARedu", "AColChange", "-", "AToning", "AToningDark", "-", "AIntfadeV",
+            "AIntfadeL", "-", "AInverter", "-", "AOmrids", "AOmridsAlt", "-", "AReducer", "AAdjust" });
+    }
+
+    // ---- the close button of the icon colour strip ----
+    if (auto* StripLayout = iconRamme ? qobject_cast<QBoxLayout*>(iconRamme->layout()) : nullptr) {
+        auto* Close = new QToolButton(iconRamme);
+        Close->setObjectName(QStringLiteral("KnapCompo1"));
+        Close->setIcon(Close->style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+        Close->setAutoRaise(true);
+        Close->setFixedSize(18, 18);
+        Close->setFocusPolicy(Qt::NoFocus);
+        connect(Close, &QToolButton::clicked, this, [this] {
+            iconRamme->hide();
+            UpdateActions();
+        });
+        StripLayout->insertWidget(0, Close, 0, Qt::AlignRight);
+    }
+
+    // ---- the fields' mirrors ----
+    // A pen width field sets the picture's pen width and the other field's text.
+    const auto PenMirror = [this](QLineEdit* Edit, QLineEdit* Other) {
+        connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Other](const QString& Text) {
+            TImagePic* Image = GForm && GForm->Image ? GForm->Image : nullptr;
+            if (!Image)
+                return;
+            Image->SetPenWidth(TAlmenX().EditByte(Text));
+            Edit->setCursorPosition(int(Text.size()));
+            SetPenEditText(Other, Text);
+        });
+    };
+    PenMirror(PenEdit, PenEdit1);
+    PenMirror(PenEdit1, PenEdit);
+    // The step field keeps a byte value and gives it to the active picture.
+    connect(stepEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
+        const std::uint8_t Step = TAlmenX().EditByte(Text);
+        SetPenEditText(stepEdit, QString::number(Step));
+        if (GForm && GForm->Image)
+            GForm->Image->SetMoveStep(Step);
+    });
+
+    // A click on a specific or transparent colour field puts its colour into the tool line's field.
+    // (the field number is read from the tool book's panel, whichever of the two was clicked).
+    const auto PanelClick = [](TColorPan* Clicked, TColorPan* Source, TColorPan* Target) {
+        Clicked->OnMus = [Source, Target](TKnapPan*, TMouseButton, int FeltNr) {
+            Target->FarveFelt(0, Source->GetColor(FeltNr));
+        };
+    };
+    PanelClick(Metapan, Metapan, ColorPan1);
+    PanelClick(ColorPan1, Metapan, ColorPan1);
+    PanelClick(Transpan, Transpan, ColorPan2);
+    PanelClick(ColorPan2, Transpan, ColorPan2);
+}

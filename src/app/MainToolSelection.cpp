@@ -1,0 +1,467 @@
+// Tool selection and the small command mechanics of the main window: the tool, pen style,
+// brush style and colour rule commands, the pen width buttons and fields, the specific and
+// transparent colours, the repeating object move and the move step field.
+#include "app/CommandIcons.h"
+#include "app/Main.h"
+#include "app/VimloUnit.h"
+#include "controls/ColorPan.h"
+#include "util/AlmenX.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString U(const char* S)
+{
+    return QString::fromUtf8(S);
+}
+
+TImagePic* ActiveImage(const TMainform& Main)
+{
+    return Main.GForm && Main.GForm->Image ? Main.GForm->Image : nullptr;
+}
+
+// A tool command: its tool number and texts.
+struct TToolCommand
+{
+    const char* Name;
+    int Nr;
+    const char* DaCaption;
+    const char* DaHint;
+    const char* EnCaption;
+    const char* EnHint;
+};
+
+const TToolCommand ToolCommands[] = {
+    { "AFocus", 0, "Fokus", "Valg af delområde", "Focus", "Select area in picture" },
+    { "ABlyant", 1, "Blyant", "Frihånds tegning", "Pencil", "Free hand drawing" },
+    { "AStreg", 2, "Streg", "Lige linie", "Line", "Straight line" },
+    { "ARekt", 3, "Rektangel", "Hult rektangel", "Rectangle", "Hollow rectangle" },
+    { "ARektF", 4, "Rektangel fyldt", "Farvefyldt rektangel", "Rectangle filled", "Color rectangle" },
+    { "ARundtRekt", 5, "Afrundet rektangel", "Rektangel med runde hjørner", "Round rectangle",
+        "Rectangle with rounded corners" },
+    { "ARundtRektF", 6, "Afrundet rektangel fyldt", "Farvefyldt rektangel med runde hjørner",
+        "Round rectangle filled", "Filled rectangle with rounded corners" },
+    { "AEllipse", 7, "Ellipse", "Hul ellipse", "Elipse", "Hollow elipse" },
+    { "AEllipseF", 8, "Ellipse fyldt", "Farvefyldt ellipse", "Elipse filled", "Color elipse" },
+    { "APoly", 9, "Polygon", "Mangekantet figur", "Polygon", "Hollow polygon" },
+    { "APolyF", 10, "Polygon fyldt", "Mangekantet farvefyldt figur", "Polygon filled",
+        "Polygon with color fill" },
+    { "AFyld", 20, "Fyld", "Udfyld farve med fyldfarve", "Fill", "Fill color with fillcolor" },
+    { "AFyldTil", 21, "Fyld til", "Udfyld område til penfarve med fyldfarve", "Fill to",
+        "Fill area to pencolor with fillcolor" },
+    { "ASpray", 22, "Spray", "Farvespray", "Spray", "Color spray" },
+    { "ARamme", 30, "Ramme", "Ramme af specificeret art", "Border", "Hollow border of specified kind" },
+    { "ARammeArt", 31, "Special ramme", "Hul special ramme", "Special border", "Hollow special border" },
+    { "ARammeArtF", 32, "Special ramme fyldt", "Special ramme med fyld", "Special border filled",
+        "Special border with fill" },
+    { "APil", 33, "Pil", "Hul pil", "Arrow", "Hollow arrow" },
+    { "APilF", 34, "Pil fyldt", "Pil med farvefyld", "Arrow filled", "Arrow with color fill" },
+    { "ATekst", 40, "Tekst", "Overfør tekst til billedet", "Text", "Transfer text to picture" },
+    { "FadeAction1", 50, "Farvestreg", "Flerfarvet streg", "Color line",
+        "Multicolor line of specified kind" },
+    { "FadeAction2", 60, "Areal punkter", "Fylder areal med pixels", "Area pixels", "Make area of pixels" },
+    { "FadeAction3", 61, "Areal linier", "Fylder areal med linier", "Area lines", "Make area of lines" },
+    { "FadeAction4", 62, "Areal rektangler", "Fylder areal med rektangler", "Area rectangles",
+        "Make area of rectangles" },
+    { "FadeAction5", 63, "Zoom rektangler", "Fylder areal med rektangler uden fyld", "Zoom rectangles",
+        "Make area of rectangles without fill" },
+    { "FadeAction6", 64, "Rektangel vifte", "Viftemæssige linier tilpasset til rektangulært område",
+        "Center lines", "Make area with lines outgoing from a center point and fit to a rectangle" },
+    { "FadeAction7", 65, "Funktioner", "Udfylder område ved hjælp af trigonometriske funktioner", "Functions",
+        "Make area with help from trigonometry routines such as the sinus fuction" },
+    { "FadeAction8", 70, "Areal ellipser", "Fylder areal med ellipser", "Area elipses",
+        "Make area of elipses" },
+    { "FadeAction9", 71, "Zoom ellipser", "Fylder areal med ellipser uden fyld", "Zoom elipses",
+        "Make area of elipses without fill" },
+    { "FadeAction10", 80, "Cirkel vifte", "Viftemæssige linier tilpasset til cirkel eller udsnit heraf",
+        "Circled center lines", "Make area with lines outgoing from a center point and fit to a circle" },
+    { "APixelInfo", 100, "Farvevælger", "Sæt farve fra billede. Udskift evt. farve med ny farve.",
+        "Color picker", "Get color from picture. Change color." },
+    { "ASelCopy", 101, "Kopierings blyant", "Kopierings blyant", "Copy pencil", "Copy pencil" },
+    { "ARedBlyant", 102, "Special blyant", "Speciel frihånds blyant", "Speciel pencil", "Free hand drawing" },
+};
+
+struct TPenStyleCommand
+{
+    const char* Name;
+    TPenStyle Style;
+    const char* DaCaption;
+    const char* DaHint;
+    const char* EnCaption;
+    const char* EnHint;
+};
+
+const TPenStyleCommand PenStyleCommands[] = {
+    { "ASolid", psSolid, "Solid", "Solid streg", "Solid", "Solid line" },
+    { "ADot", psDot, "Prik", "Streg bestående af prikker", "Dot", "Line made of dots" },
+    { "ADash", psDash, "Streg", "Streg bestående af streger", "Dash", "Line made of dashes" },
+    { "ADashDot", psDashDot, "Streg prik", "Streg bestående af gentaget streg prik", "Dash dot",
+        "Line made of repeated dash dot" },
+    { "ADashDotDot", psDashDotDot, "Streg prik prik", "Streg bestående af gentaget streg prik prik",
+        "Dash dot dot", "Line made of repeated dash dot dot" },
+};
+
+struct TBrushStyleCommand
+{
+    const char* Name;
+    TBrushStyle Style;
+    const char* DaCaption;
+    const char* DaHint;
+    const char* EnCaption;
+    const char* EnHint;
+};
+
+const TBrushStyleCommand BrushStyleCommands[] = {
+    { "ASolidB", bsSolid, "Solid", "Udfylder totalt med fyldfarve", "Solid", "Fill area with solid fill" },
+    { "AHorizontal", bsHorizontal, "Vandret", "Udfylder med vandrette linier", "Horizontal",
+        "Fill area with horizontal lines" },
+    { "AVertical", bsVertical, "Lodret", "Udfylder med lodrette linier", "Vertical",
+        "Fill area with vertical lines" },
+    { "AFDiagonal", bsFDiagonal, "Diagonalt nedad", "Udfylder med diagonale linier", "Diagonal down",
+        "Fill area with diagonal lines" },
+    { "ABDiagonal", bsBDiagonal, "Diagonalt opad", "Udfylder med diagonale linier", "Diagonal up",
+        "Fill area with diagonal lines" },
+    { "ACross", bsCross, "Ternet", "Udfylder ternet", "Cross", "Fill area with crossing lines" },
+    { "ADiagCross", bsDiagCross, "Diagonal ternet", "Udfylder diagonalt ternet", "Diagonal cross",
+        "Fill area with diagonal crossing lines" },
+};
+
+// The colour rule commands: image only.
+const char* const ColourRuleCommands[]
+    = { "AMetaNormal", "AMetaFarve", "AMetaNotFarve", "AMetaPick", "AMetaBox", "ATransColor" };
+
+} // namespace
+
+bool TMainform::ToolTakesAutoPerform(int Nr)
+{
+    switch (Nr) {
+    case 0:
+    case 1:
+    case 2:
+    case 9:
+    case 10:
+    case 20:
+    case 21:
+    case 33:
+    case 34:
+    case 50:
+    case 100:
+    case 101:
+    case 102:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void TMainform::ChooseTool(int Nr)
+{
+    UserToolnummer = Nr;
+    if (TImagePic* Image = ActiveImage(*this))
+        Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
+}
+
+void TMainform::CreateToolActions()
+{
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage(*this)); };
+
+    for (const TToolCommand& T : ToolCommands) {
+        TMainAction* A
+            = AddAction(U(T.Name), { U(T.DaCaption), U(T.DaHint) }, { U(T.EnCaption), U(T.EnHint) });
+        A->setIcon(CommandIcon(U(T.Name)));
+        A->setCheckable(true);
+        const int Nr = T.Nr;
+        A->OnUpdate = [this, Nr](TMainAction* Sender) {
+            TImagePic* Image = ActiveImage(*this);
+            Sender->setEnabled(Image);
+            Sender->setChecked(Image && Image->ToolNr() == Nr);
+        };
+        A->OnExecute = [this, Nr](TMainAction*) {
+            if (ActiveImage(*this))
+                ChooseTool(Nr);
+        };
+    }
+    Action(QStringLiteral("AFocus"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    Action(QStringLiteral("AFocus"))->OnExecute = [this](TMainAction*) {
+        if (!ActiveImage(*this))
+            return;
+        ChooseTool(0);
+        topBog->setCurrentIndex(1);
+    };
+    // The copy pencil is set directly; the window goes back to the tool before it after the copy.
+    TMainAction* A = Action(QStringLiteral("ASelCopy"));
+    A->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    A->OnExecute = [this](TMainAction*) {
+        TImagePic* Image = ActiveImage(*this);
+        if (!Image)
+            return;
+        UserToolnummer = 101;
+        GForm->OldToolNr = Image->ToolNr();
+        Image->SetToolNr(101);
+    };
+
+    for (const TPenStyleCommand& P : PenStyleCommands) {
+        A = AddAction(U(P.Name), { U(P.DaCaption), U(P.DaHint) }, { U(P.EnCaption), U(P.EnHint) });
+        A->setIcon(CommandIcon(U(P.Name)));
+        A->setCheckable(true);
+        const TPenStyle Style = P.Style;
+        A->OnUpdate = [this, Style](TMainAction* Sender) {
+            TImagePic* Image = ActiveImage(*this);
+            Sender->setEnabled(Image);
+            Sender->setChecked(Image && Image->PenStyle() == Style);
+        };
+        A->OnExecute = [this, Style](TMainAction*) {
+            if (TImagePic* Image = ActiveImage(*this))
+                Image->SetPenStyle(Style);
+        };
+    }
+    for (const TBrushStyleCommand& B : BrushStyleCommands) {
+        A = AddAction(U(B.Name), { U(B.DaCaption), U(B.DaHint) }, { U(B.EnCaption), U(B.EnHint) });
+        A->setIcon(CommandIcon(U(B.Name)));
+        A->setCheckable(true);
+        const TBrushStyle Style = B.Style;
+        A->OnUpdate = [this, Style](TMainAction* Sender) {
+            TImagePic* Image = ActiveImage(*this);
+            Sender->setEnabled(Image);
+            Sender->setChecked(Image && Image->BrushStyle() == Style);
+        };
+        A->OnExecute = [this, Style](TMainAction*) {
+            if (TImagePic* Image = ActiveImage(*this))
+                Image->SetBrushStyle(Style);
+        };
+    }
+
+    // The colour rule: image-only commands.
+    for (const char* Name : ColourRuleCommands) {
+        A = AddAction(U(Name), {}, {});
+        A->setIcon(CommandIcon(U(Name)));
+    }
+    for (const char* Name : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" }) {
+        A = Action(U(Name));
+        A->setCheckable(true);
+        A->OnUpdate = OnPicture;
+    }
+    Action(QStringLiteral("AMetaNormal"))->setChecked(true);
+    Action(QStringLiteral("AMetaNormal"))->OnExecute = [this](TMainAction*) { MetaNormalMetode(); };
+    Action(QStringLiteral("AMetaFarve"))->OnExecute = [this](TMainAction*) { MetaFarveMetode(); };
+    Action(QStringLiteral("AMetaNotFarve"))->OnExecute = [this](TMainAction*) { MetaNotFarveMetode(); };
+    A = Action(QStringLiteral("AMetaPick"));
+    A->OnUpdate = OnPicture;
+    A->OnExecute = [this](TMainAction*) { MetaFarveFraPic(); };
+    // The colour box's colour: with no picture only the panels change.
+    A = Action(QStringLiteral("AMetaBox"));
+    A->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(bool(OnColourBoxColour)); };
+    A->OnExecute = [this](TMainAction*) {
+        if (OnColourBoxColour)
+            MetaFarveFraBox(OnColourBoxColour(this));
+    };
+    A = Action(QStringLiteral("ATransColor"));
+    A->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(bool(OnColourBoxColour)); };
+    A->OnExecute = [this](TMainAction*) {
+        if (OnColourBoxColour)
+            TransColorFraBox(OnColourBoxColour(this));
+    };
+    A = AddAction(QStringLiteral("ASetColorFromPic"), { U("Vælg farve"), U("Vælg farve fra billede") },
+        { U("Set color"), U("Set color from picture") });
+    A->setIcon(CommandIcon(QStringLiteral("ASetColorFromPic")));
+    A->OnUpdate = OnPicture;
+    A->OnExecute = [this](TMainAction*) {
+        TImagePic* Image = ActiveImage(*this);
+        if (!Image)
+            return;
+        GForm->OnlyColor = true;
+        GForm->OldToolNr = Image->ToolNr();
+        Image->SetToolNr(100);
+    };
+}
+
+// ---- pen width ----
+
+void TMainform::PenWidthButton(int Width)
+{
+    TImagePic* Image = ActiveImage(*this);
+    if (!Image)
+        return;
+    Image->SetPenWidth(Width);
+    const QString Text = QString::number(Image->PenWidth());
+    SetPenEditText(PenEdit, Text);
+    SetPenEditText(PenEdit1, Text);
+}
+
+void TMainform::SetPenEditText(QLineEdit* Edit, const QString& Text)
+{
+    if (!Edit || Edit->text() == Text)
+        return; // an edit that holds the text already reports no change
+    Edit->setText(Text);
+    Edit->setCursorPosition(int(Text.size()));
+}
+
+// ---- the colour rule and the specific and transparent colours ----
+
+namespace {
+
+void CheckOneOf(TMainform& Main, const char* Checked)
+{
+    for (const char* Name : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" })
+        if (TMainAction* A = Main.Action(U(Name)))
+            A->setChecked(qstrcmp(Name, Checked) == 0);
+}
+
+void SetMetode(TMainform& Main, TMetaMetode Metode, const char* Name)
+{
+    if (TImagePic* Image = ActiveImage(Main))
+        Image->SetMetaMetode(Metode);
+    CheckOneOf(Main, Name);
+}
+
+} // namespace
+
+void TMainform::MetaNormalMetode()
+{
+    SetMetode(*this, mmNormal, "AMetaNormal");
+}
+
+void TMainform::MetaFarveMetode()
+{
+    SetMetode(*this, mmFarve, "AMetaFarve");
+}
+
+void TMainform::MetaNotFarveMetode()
+{
+    SetMetode(*this, mmNotFarve, "AMetaNotFarve");
+}
+
+void TMainform::MetaFarveFraBox(TColor Farve)
+{
+    for (TColorPan* Pan : { Metapan, ColorPan1 })
+        if (Pan)
+            Pan->FarveFelt(0, Farve);
+    if (TImagePic* Image = ActiveImage(*this))
+        Image->SetMetaFarve(Farve);
+}
+
+void TMainform::TransColorFraBox(TColor Farve)
+{
+    for (TColorPan* Pan : { Transpan, ColorPan2 })
+        if (Pan)
+            Pan->FarveFelt(0, Farve);
+    if (TImagePic* Image = ActiveImage(*this))
+        Image->SetTransFarve(Farve);
+}
+
+void TMainform::MetaFarveFraPic()
+{
+    TImagePic* Image = ActiveImage(*this);
+    if (!Image)
+        return;
+    GForm->ReturnToTool = true;
+    GForm->OldToolNr = Image->ToolNr();
+    Image->SetToolNr(100);
+}
+
+// ---- the repeating object move and the step field ----
+
+void TMainform::moveObject(int aRetning)
+{
+    if (Timer && Timer->isActive())
+        return;
+    TImagePic* Image = ActiveImage(*this);
+    if (!Image || aRetning < 1 || aRetning > 4)
+        return;
+    static constexpr TFlytRetning Directions[] = { frLeft, frRight, frUp, frDown };
+    Image->SetMoveStep(TAlmenX().EditByte(stepEdit ? stepEdit->text() : QStringLiteral("1")));
+    flytRetning = Directions[aRetning - 1];
+    Image->Flyt(flytRetning);
+    if (Timer && ActiveImage(*this)) {
+        Timer->setInterval(500);
+        Timer->start();
+    }
+}
+
+void TMainform::moveObjectStop()
+{
+    if (Timer)
+        Timer->stop();
+}
+
+void TMainform::MoveTimerTick()
+{
+    TImagePic* Image = ActiveImage(*this);
+    if (!Image || flytRetning == frNone) {
+        moveObjectStop();
+        return;
+    }
+    if (Timer)
+        Timer->setInterval(10);
+    Image->Flyt(flytRetning);
+}
+
+void TMainform::SetStepText(int Step)
+{
+    if (stepEdit)
+        stepEdit->setText(QString::number(Step)); // the field's own filter writes it back and applies it
+}
+
+void TMainform::StepUp()
+{
+    const int Step = TAlmenX().EditByte(stepEdit ? stepEdit->text() : QString()) + 1;
+    SetStepText(Step >= 256 ? 1 : Step);
+}
+
+void TMainform::StepDown()
+{
+    const int Step = TAlmenX().EditByte(stepEdit ? stepEdit->text() : QString());
+    SetStepText(Step <= 1 ? 255 : Step - 1);
+}
+
+// ---- the object indicator ----
+
+void TMainform::ShowObjektType()
+{
+    if (!ObjektReg)
+        return;
+    TImagePic* Image = ActiveImage(*this);
+    QString Name;
+    if (Image)
+        Name = Image->ObjektNr() == -2 ? QStringLiteral("ObjektDup")
+            : Image->ObjektNr() == -1  ? QStringLiteral("ObjektNone")
+                                       : QStringLiteral("ObjektHeld");
+    const QString Shown = Name + u'/' + QString::number(Opt.Sprog);
+    if (ObjektReg->property("Shown").toString() == Shown)
+        return;
+    ObjektReg->setProperty("Shown", Shown);
+    ObjektReg->setIcon(Name.isEmpty() ? QIcon() : CommandIcon(Name));
+    QString Hint;
+    if (Image)
+        Hint = Image->ObjektNr() == -2 ? Tekst(QStringLiteral("Valgte område kan duplikeres"),
+                   QStringLiteral("Selected area can be duplicated"))
+            : Image->ObjektNr() == -1  ? Tekst(QStringLiteral("Der er ikke noget objekt i billedet"),
+                   QStringLiteral("There is no object in the picture"))
+                                       : Tekst(QStringLiteral("Der er et objekt i billedet"),
+                                           QStringLiteral("There is a object in the picture"));
+    ObjektReg->setStatusTip(Hint);
+    ObjektReg->setToolTip(Hint);
+}
+
+// ---- the hexadecimal colour name ----
+
+bool TMainform::HexColour(const QString& Text, int& Red, int& Green, int& Blue)
+{
+    QString S = Text;
+    if (S.startsWith(u'#'))
+        S.remove(0, 1);
+    if (S.size() < 6)
+        return false;
+    bool Ok = false;
+    const qulonglong Value = S.toULongLong(&Ok, 16);
+    if (!Ok)
+        return false;
+    Red = int((Value >> 16) & 0xFF);
+    Green = int((Value >> 8) & 0xFF);
+    Blue = int(Value & 0xFF);
+    return true;
+}

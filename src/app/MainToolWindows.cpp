@@ -1,0 +1,81 @@
+// Creation of the tool windows: all of them once, hidden, in their fixed order, each taking
+// its place from the options read while the main window was made; the windows that can dock
+// go to their dock panels at once.
+#include "app/Information.h"
+#include "app/Main.h"
+#include "app/projekt.h"
+#include "lists/Biblio.h"
+#include "lists/Filbox.h"
+#include "lists/Gallery.h"
+#include "lists/Kliche.h"
+#include "picture/ZoomUnit.h"
+#include "windows/ColUnit.h"
+#include "windows/FarveBox.h"
+#include "windows/FlytUnit.h"
+#include "windows/JustUnit.h"
+#include "windows/Palbox.h"
+#include "windows/PicInfUnit.h"
+#include "windows/PrintUnit.h"
+#include "windows/ProgUnit.h"
+#include "windows/ReguUnit.h"
+#include "windows/SkalerUnit.h"
+#include "windows/SorterUnit.h"
+#include "windows/Spm.h"
+#include "windows/SpmBox.h"
+#include "windows/TekstUnit.h"
+#include "windows/ToolPropUnit.h"
+#include "windows/font.h"
+
+namespace {
+
+// Makes one window, hidden, owned by the main window through Qt's parent ownership.
+template <typename T> T* Create(TMainform& Main, T*& Field)
+{
+    if (!Field) {
+        auto Window = std::make_unique<T>(Main);
+        Window->hide();
+        Field = Window.release(); // the main window is its Qt parent and deletes it
+    }
+    return Field;
+}
+
+} // namespace
+
+void TMainform::CreateToolWindows()
+{
+    Create(*this, Scaleform);
+    Create(*this, Farveform)->setDrop();
+    Create(*this, Bibform);
+    Create(*this, GalForm)->setDrop();
+    Create(*this, Spmform);
+    Create(*this, Klicheform)->setDrop();
+    Create(*this, Tpform)->setDrop();
+    Create(*this, Zoomform);
+    Create(*this, Tekstform);
+    Create(*this, Flytform);
+    Create(*this, Reguform);
+    Create(*this, Colform)->setDrop();
+    Create(*this, Filform);
+    Create(*this, InfForm);
+    Create(*this, Printform);
+    Create(*this, Progform);
+    Create(*this, Justform);
+    Create(*this, Palform);
+    Create(*this, Sortform);
+    Create(*this, fontform);
+    Create(*this, projektForm);
+    Create(*this, spmFormen);
+    Create(*this, informationsForm);
+}
+
+std::vector<TToolWindow*> TMainform::ToolWindows() const
+{
+    const std::vector<TToolWindow*> All { Scaleform, Farveform, Bibform, GalForm, Spmform, Klicheform, Tpform,
+        Zoomform, Tekstform, Flytform, Reguform, Colform, Filform, InfForm, Printform, Progform, Justform,
+        Palform, Sortform, fontform, projektForm, spmFormen, informationsForm };
+    std::vector<TToolWindow*> Result;
+    for (TToolWindow* Window : All)
+        if (Window)
+            Result.push_back(Window);
+    return Result;
+}

@@ -1,0 +1,462 @@
+#include "app/VimloUnit.h"
+
+#include "app/Main.h"
+#include "app/NewSheet.h"
+#include "picture/ZoomUnit.h"
+#include "platform/Messages.h"
+#include "windows/FarveBox.h"
+#include "windows/SpmBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+void PaintBackground(QWidget* Widget, TColor Colour)
+{
+    QPalette Palette = Widget->palette();
+    Palette.setColor(QPalette::Window, ToQColor(Colour));
+    Widget->setPalette(Palette);
+    Widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+TVimloform::TVimloform(TMainform& Main)
+    : FMain(Main)
+{
+    const TOptions& Opt = Main.Opt;
+    FMiniPix = false;
+    BuildBox();
+    ConnectEvents();
+
+    if (QMdiArea* Area = Main.MdiArea()) {
+        QMdiSubWindow* Sub = Area->addSubWindow(this);
+        Sub->setAttribute(Qt::WA_DeleteOnClose);
+        Sub->showMaximized();
+    }
+
+    Main.GForm = this;
+    ++Main.PictureCount;
+
+    Image->SetSprog(Opt.Sprog != 0 ? stEngelsk : stDansk);
+    Image->move(Opt.GMargenL, Opt.GMargenV);
+    Image->SetToolNr(Opt.SameTool ? Main.UserToolnummer : Opt.GToolNr);
+
+    if (!Main.NewImage)
+        return;
+    ++Main.newPictureCount;
+    if (!Image->NewBitmap(Opt.GBredde, Opt.GHojde) || Image->Picture().Empty()) {
+        FValid = false;
+        FClosed = true; // nothing to undo at close: the window was never counted
+        --Main.PictureCount;
+        Main.GForm = nullptr;
+        ShowMessage(Main.Tekst(QStringLiteral("Billedet på %1 x %2 kunne ikke oprettes!"),
+                            QStringLiteral("The picture of %1 x %2 could not be made!"))
+                        .arg(Opt.GBredde)
+                        .arg(Opt.GHojde));
+        return;
+    }
+    MakeNewName();
+    SetPNavn(PNavn);
+    Main.AddTab(PNavn);
+}
+
+TVimloform::~TVimloform() = default;
+
+void TVimloform::BuildBox()
+{
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Box = new QScrollArea(this);
+    Box->setFrameShape(QFrame::NoFrame);
+    Box->setMinimumSize(1, 1);
+    Box->setWidgetResizable(false);
+    Box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PaintBackground(Box->viewport(), clAppWorkSpace);
+    Layout->addWidget(Box);
+
+    FContent = new QWidget;
+    PaintBackground(FContent, clAppWorkSpace);
+    Box->setWidget(FContent);
+
+    Image = new TImagePic(FContent);
+    Image->SetAutoDim(true);
+    Image->setFocusPolicy(Qt::StrongFocus);
+    PaintBackground(Image, clBtnFace);
+    QFont Font(QStringLiteral("Courier New"));
+    Font.setBold(true);
+    Font.setPixelSize(13);
+    Image->setFont(Font);
+    Image->SetTekstBog(&TekstX1);
+    Image->SetFarveMetode(fmInterval);
+    Image->SetBorderCount(1);
+    Image->SetPainting(false);
+    TekstX1.SetAlignVandret(avVenstre);
+    TekstX1.SetAlignLodret(alOppe);
+
+    Image->installEventFilter(this);
+    Box->viewport()->installEventFilter(this);
+    FContent->installEventFilter(this);
+    resize(377, 243);
+}
+
+void TVimloform::ConnectEvents()
+{
+    Image->OnMusPos = [this](TImageCurs*, int X, int Y) {
+        FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
+    };
+    Image->OnObjekt = [this](TImageCurs*, bool, int) { ObjektChanged(); };
+    Image->OnAutoPerform = [this](TImageCurs*, bool NewPicture) { AutoPerformed(NewPicture); };
+    Image->OnPixelInfo = [this](TImageCurs*, int, int, std::uint8_t, std::uint8_t, std::uint8_t, TColor Farve,
+                             Qt::MouseButton) { ColourPicked(Farve); };
+    Image->OnLoad = [this](TImageCurs*, int B, int H) { PictureLoaded(B, H); };
+    Image->OnScale = [this](TImageCurs*, int, int, double) { PictureScaled(); };
+    Image->OnFriFocus = [this](TImageCurs*, bool& NoNew) {
+        ShowMessage(FMain.Tekst(
+            QStringLiteral("Fokus blyanten har opbrugt sin kapasitet!\nOmråder er blevet kopieret."),
+            QStringLiteral("No more capacity!\nThe area has been copied.")));
+        NoNew = false;
+    };
+    Image->OnCopy = [this](TImageCurs*, const TBitmap& Copied) { SaveClip(Copied); };
+}
+
+void TVimloform::SetMiniPix(bool Value)
+{
+    FMiniPix = Value;
+    Image->SetFocusType(Value ? ftNormal : ftMove);
+}
+
+void TVimloform::SetFocusZoom(bool Value)
+{
+    FFocusZoom = Value;
+    Image->SetFocusType(Value ? ftNormal : ftMove);
+}
+
+void TVimloform::MakeNewName()
+{
+    static const char* const Extensions[] = { ".bmp", ".jpg", ".ico" };
+    int Type = FMain.NewSheet ? FMain.NewSheet->FileType() : 0;
+    if (Type < 0 || Type > 2)
+        Type = 0;
+    PNavn = (FMain.Engelsk() ? QStringLiteral("Noname") : QStringLiteral("UdenNavn"))
+        + QString::number(FMain.newPictureCount) + QLatin1String(Extensions[Type]);
+}
+
+void TVimloform::SetPNavn(const QString& Navn)
+{
+    PNavn = Navn;
+    setWindowTitle(Navn);
+    if (QWidget* Sub = Frame())
+        Sub->setWindowTitle(Navn);
+}
+
+QWidget* TVimloform::Frame() const
+{
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+bool TVimloform::Maximized() const
+{
+    const QWidget* Sub = Frame();
+    return Sub ? Sub->isMaximized() : isMaximized();
+}
+
+void TVimloform::SetClientSize(int Width, int Height)
+{
+    if (Maximized())
+        return;
+    const QSize Wanted(std::max(Width, 0), std::max(Height, 0));
+    if (QWidget* Sub = Frame()) {
+        // The frame's borders and title bar are what the frame is larger than its client.
+        QLayout* Layout = Sub->layout();
+        if (Layout)
+            Layout->activate();
+        Sub->resize(Sub->size() - size() + Wanted);
+        if (Layout)
+            Layout->activate(); // places the client at once, also while the frame is hidden
+    } else
+        resize(Wanted);
+}
+
+void TVimloform::ResizeFormToPic()
+{
+    const TOptions& Opt = FMain.Opt;
+    SetClientSize(Image->width() + 2 * Opt.GMargenL, Image->height() + 2 * Opt.GMargenV);
+}
+
+// ---- activation and close ----
+
+void TVimloform::Activated()
+{
+    if (ReturnToTool)
+        return; // a pick of the specific colour is running in this window
+    FMain.GForm = this;
+    FMain.TabFocus(PNavn);
+    if (FMain.Opt.SameTool)
+        Image->SetToolNr(FMain.UserToolnummer);
+}
+
+bool TVimloform::LukImage()
+{
+    const bool English = FMain.Engelsk();
+    const QString Lines[] = { English ? QStringLiteral("The picture:") : QStringLiteral("Billedet:"),
+        PNavn + (English ? QStringLiteral(" is modified!") : QStringLiteral(" er modificeret!")),
+        English ? QStringLiteral("Do you want to save it?") : QStringLiteral("Skal det gemmes?") };
+    int Answer = mrCancel;
+    QPointer<TVimloform> Self(this);
+    if (TSpmform* Spm = FMain.Spmform) {
+        for (int Nr = 1; Nr <= 3; ++Nr)
+            Spm->Tekst(Nr, Lines[Nr - 1]);
+        Answer = Spm->Ask();
+    } else {
+        Answer = MessageDlg(Lines[0] + u'\n' + Lines[1] + u'\n' + Lines[2], mkQuestion, mbYesNoCancel);
+    }
+    if (!Self)
+        return false;
+    switch (Answer) {
+    case mrNo:
+        return true;
+    case mrYes:
+        // The picture is kept when it was not saved (the dialog cancelled or the writing failed).
+        return FMain.SavePicture(this);
+    default:
+        return false;
+    }
+}
+
+void TVimloform::closeEvent(QCloseEvent* Event)
+{
+    if (FClosed) {
+        Event->accept();
+        return;
+    }
+    if (Image->Modified()) {
+        if (!LukImage()) {
+            Event->ignore();
+            return;
+        }
+        Image->SetModified(false);
+    }
+    Event->accept();
+    PictureWindowClosed();
+    if (QWidget* Sub = Frame())
+        Sub->deleteLater();
+    else
+        deleteLater();
+}
+
+void TVimloform::PictureWindowClosed()
+{
+    FClosed = true;
+    if (FFocusZoom)
+        CloseFocusZoom();
+    --FMain.PictureCount;
+    FMiniPix = false;
+    FFocusZoom = false;
+    FMiniRect = QRect();
+    FMain.RemoveTab(PNavn);
+    FMain.SetStatusXY(QStringLiteral("X:"), QStringLiteral("Y:"));
+    FMain.GForm = nullptr;
+}
+
+bool TVimloform::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Watched == Image && Event->type() == QEvent::Resize) {
+        UpdateContentSize();
+    } else if ((Watched == FContent || (Box && Watched == Box->viewport()))
+        && Event->type() == QEvent::MouseButtonPress) {
+        auto* Mouse = static_cast<QMouseEvent*>(Event);
+        if (Mouse->button() == Qt::RightButton && FMain.PU) {
+            FMain.PU->popup(Mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+// ---- picture events ----
+
+void TVimloform::ObjektChanged()
+{
+    if (Image->ToolNr() == 101) { // the copy pencil has copied: back to the tool before it
+        Image->SetToolNr(OldToolNr);
+        FMain.UserToolnummer = OldToolNr;
+    }
+}
+
+void TVimloform::HideMiniPix()
+{
+    FMiniPix = false;
+    MiniBitmap(true, false);
+}
+
+void TVimloform::CloseFocusZoom()
+{
+    if (FMain.Zoomform)
+        FMain.Zoomform->HideWindow();
+    SetFocusZoom(false);
+}
+
+void TVimloform::AutoPerformed(bool NewPicture)
+{
+    if (!NewPicture)
+        return;
+    if (FMiniPix)
+        HideMiniPix();
+    if (FFocusZoom)
+        CloseFocusZoom();
+}
+
+void TVimloform::PictureLoaded(int B, int H)
+{
+    const bool WasMini = FMiniPix;
+    if (FMiniPix)
+        HideMiniPix();
+    else
+        SetClientSize(B + 2 * FMain.Opt.GMargenL, H + 2 * FMain.Opt.GMargenV);
+    if (FFocusZoom)
+        CloseFocusZoom();
+    QPointer<TVimloform> Self(this);
+    QCoreApplication::processEvents();
+    if (!Self || !WasMini)
+        return;
+    SetMiniPix(true); // the magnifier comes back, sized for the new picture
+    MiniBitmap(true, true);
+}
+
+void TVimloform::PictureScaled()
+{
+    if (FMiniPix)
+        HideMiniPix();
+    if (FFocusZoom)
+        CloseFocusZoom();
+}
+
+void TVimloform::ShowColourBox()
+{
+    if (FMain.Farveform && !FMain.Farveform->Visible())
+        FMain.Farveform->ShowWindow();
+}
+
+void TVimloform::ColourPicked(TColor Farve)
+{
+    if (OnlyColor) {
+        OnlyColor = false;
+        ShowColourBox();
+        Image->SetToolNr(OldToolNr);
+    } else if (!ReturnToTool) {
+        ShowColourBox(); // the colour picker tool itself: it stays chosen
+    } else {
+        ReturnToTool = false;
+        Image->SetMetaFarve(Farve);
+        Image->SetToolNr(OldToolNr);
+    }
+}
+
+// ---- clips ----
+
+QString TVimloform::NextClipName(const QString& Folder, int& Count)
+{
+    auto NameOf = [&Folder](int Number) {
+        return Folder + QStringLiteral("/Klip_") + QStringLiteral("%1").arg(Number, 4, 10, QLatin1Char('0'))
+            + QStringLiteral(".bmp");
+    };
+    if (Count == INT_MAX)
+        return {};
+    int Number = std::max(Count + 1, 0);
+    QString Name = NameOf(Number);
+    while (QFileInfo::exists(Name)) {
+        if (Number == INT_MAX)
+            return {};
+        Name = NameOf(++Number);
+    }
+    Count = Number;
+    return Name;
+}
+
+void TVimloform::SaveClip(const TBitmap& Copied)
+{
+    if (!FMain.gemKlip)
+        return;
+    const QString Name = NextClipName(FMain.KlipbordBib, FMain.KlipbordCount);
+    QString Error;
+    if (Name.isEmpty())
+        Error = QStringLiteral("No free clip number.");
+    else if (Copied.SaveToFile(Name, &Error))
+        return;
+    ShowMessage(FMain.Tekst(QStringLiteral("Fejl: Filen kunne ikke gemmes!"),
+                    QStringLiteral("Error: The file was not saved!"))
+        + u'\n' + Name + u'\n' + Error);
+}
+
+// ---- layout ----
+
+int TVimloform::MiniDim(int Width, int Height)
+{
+    const int Side = std::max(Width, Height);
+    struct TStep
+    {
+        int UpTo;
+        int Dim;
+    };
+    static constexpr TStep Steps[]
+        = { { 16, 16 }, { 24, 12 }, { 32, 10 }, { 64, 8 }, { 80, 6 }, { 128, 4 }, { 160, 3 } };
+    for (const TStep& Step : Steps)
+        if (Side <= Step.UpTo)
+            return Step.Dim;
+    return 2;
+}
+
+int TVimloform::GetMiniDim() const
+{
+    return MiniDim(Image->width(), Image->height());
+}
+
+void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
+{
+    if (!NyeDim)
+        return;
+    const TOptions& Opt = FMain.Opt;
+    const int W = Image->width();
+    const int H = Image->height();
+    if (FMiniPix) {
+        // One cell per pixel of the picture, beside it.
+        if (AutoFeltDim)
+            FMiniFeltDim = GetMiniDim();
+        const qint64 MiniW = qint64(W) * FMiniFeltDim;
+        const qint64 MiniH = qint64(H) * FMiniFeltDim;
+        FMiniRect = QRect(2 * Opt.GMargenL + W, Opt.GMargenV, int(std::min<qint64>(MiniW, INT_MAX / 4)),
+            int(std::min<qint64>(MiniH, INT_MAX / 4)));
+        SetClientSize(FMiniRect.width() + 3 * Opt.GMargenL + W, FMiniRect.height() + 2 * Opt.GMargenV);
+    } else {
+        FMiniRect = QRect();
+        SetClientSize(W + 2 * Opt.GMargenL, H + 2 * Opt.GMargenV);
+    }
+    UpdateContentSize();
+}
+
+void TVimloform::UpdateContentSize()
+{
+    if (!FContent)
+        return;
+    const TOptions& Opt = FMain.Opt;
+    int W = Image->x() + Image->width() + Opt.GMargenL;
+    int H = Image->y() + Image->height() + Opt.GMargenV;
+    if (FMiniPix && !FMiniRect.isEmpty()) {
+        W = std::max(W, FMiniRect.x() + FMiniRect.width() + Opt.GMargenL);
+        H = std::max(H, FMiniRect.y() + FMiniRect.height() + Opt.GMargenV);
+    }
+    FContent->resize(W, H);
+}

@@ -1,0 +1,498 @@
+#include "windows/PrintUnit.h"
+
+#include "app/Main.h"
+#include "app/VimloUnit.h"
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+#include <new>
+
+namespace {
+
+int ClampToInt(long long Value)
+{
+    return int(std::clamp<long long>(Value, INT_MIN, INT_MAX));
+}
+
+// Value * Procent / 100 rounded to nearest, halves to even, without overflow.
+int Scaled(int Value, int Procent)
+{
+    return RoundHalfEven(double(Value) * double(Procent) / 100.0);
+}
+
+int Sixteenth(int Value)
+{
+    return RoundHalfEven(double(Value) / 16.0);
+}
+
+} // namespace
+
+TPrintLayout PrintLayout(QSize Paper, QSize PictureSize, int Procent, int Left, int Top)
+{
+    TPrintLayout Result;
+    Result.Width = Scaled(PictureSize.width(), Procent);
+    Result.Height = Scaled(PictureSize.height(), Procent);
+    Result.RightMargin = ClampToInt(Paper.width() - (static_cast<long long>(Result.Width) + Left));
+    Result.BottomMargin = ClampToInt(Paper.height() - (static_cast<long long>(Result.Height) + Top));
+    Result.PreviewPaper = QSize(Sixteenth(Paper.width()), Sixteenth(Paper.height()));
+    Result.PreviewPicture
+        = QRect(Sixteenth(Left), Sixteenth(Top), Sixteenth(Result.Width), Sixteenth(Result.Height));
+    return Result;
+}
+
+int CentreMargin(int Paper, int Picture)
+{
+    return ClampToInt((static_cast<long long>(Paper) - Picture) / 2); // rounds toward zero
+}
+
+int MovedMargin(int Margin, int Step)
+{
+    return std::max(0, ClampToInt(static_cast<long long>(Margin) + Step));
+}
+
+// ---- preview ----
+
+TPrintPreview::TPrintPreview(QWidget* Parent)
+    : QWidget(Parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPrintPreview::SetPicture(const QImage& Picture)
+{
+    FPicture = Picture;
+    update();
+}
+
+void TPrintPreview::SetLayout(QSize Paper, const QRect& Picture)
+{
+    FPaper = QSize(std::max(Paper.width(), 0), std::max(Paper.height(), 0));
+    FPictureRect = Picture;
+    setFixedSize(FPaper.expandedTo(QSize(1, 1)));
+    update();
+}
+
+void TPrintPreview::paintEvent(QPaintEvent*)
+{
+    QPainter Painter(this);
+    Painter.fillRect(rect(), Qt::white);
+    if (!FPicture.isNull() && FPictureRect.width() > 0 && FPictureRect.height() > 0)
+        Painter.drawImage(FPictureRect, FPicture);
+    Painter.setPen(Qt::black);
+    Painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---- dialog ----
+
+TPrintform::TPrintform(TMainform& Main)
+    : TToolWindow(Main, QStringLiteral("Udskriv billede"), QStringLiteral("Print picture"))
+{
+    setWindowFlags(Qt::Dialog);
+    BuildControls();
+    SetflytInterval(50);
+    SetSprog(Main.Engelsk());
+}
+
+TPrintform::~TPrintform() = default;
+
+namespace {
+
+QLineEdit* NewEdit(bool Editable, int MaxLength = 0)
+{
+    auto* Edit = new QLineEdit;
+    Edit->setReadOnly(!Editable);
+    Edit->setFixedWidth(64);
+    Edit->setAlignment(Qt::AlignRight);
+    if (MaxLength > 0)
+        Edit->setMaxLength(MaxLength);
+    if (!Editable) {
+        Edit->setFocusPolicy(Qt::NoFocus);
+        Edit->setStyleSheet(QStringLiteral("QLineEdit { background: palette(window); }"));
+    }
+    return Edit;
+}
+
+QToolButton* NewArrow(Qt::ArrowType Arrow)
+{
+    auto* Button = new QToolButton;
+    Button->setArrowType(Arrow);
+    Button->setFixedSize(28, 28);
+    return Button;
+}
+
+} // namespace
+
+void TPrintform::BuildControls()
+{
+    const auto Text = [this](QWidget* Control, const char* Danish, const char* English) {
+        FTexts.push_back({ Control, QString::fromUtf8(Danish), QString::fromUtf8(English) });
+        return Control;
+    };
+    const auto Label = [&](const char* Danish, const char* English) {
+        return static_cast<QLabel*>(Text(new QLabel, Danish, English));
+    };
+
+    Edit1 = NewEdit(true, 4);
+    Edit2 = NewEdit(true);
+    Edit3 = NewEdit(false);
+    Edit4 = NewEdit(false);
+    Edit5 = NewEdit(true, 4); // at most 9999 copies
+    Edit5->setText(QStringLiteral("1"));
+    Edit6 = NewEdit(false);
+    Edit7 = NewEdit(false);
+    Edit8 = NewEdit(false);
+    Edit9 = NewEdit(false);
+    EditProcent = NewEdit(true, 4);
+
+    // Picture and paper: size, copies.
+    auto* PictureBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Billede og papir", "Picture and paper"));
+    auto* PictureGrid = new QGridLayout(PictureBox);
+    PictureGrid->addWidget(Label("Størrelse", "Size"), 0, 0);
+    auto* ProcentRow = new QHBoxLayout;
+    ProcentRow->addWidget(EditProcent);
+    ProcentRow->addWidget(new QLabel(QStringLiteral("%")));
+    ProcentRow->addStretch();
+    PictureGrid->addLayout(ProcentRow, 0, 1);
+    auto* SizeGrid = new QGridLayout;
+    SizeGrid->setSpacing(2);
+    const int Sizes[] = { 25, 50, 100, 200, 300, 400, 500, 600 };
+    for (int I = 0; I < 8; ++I) {
+        auto* Button = new QPushButton(QString::number(Sizes[I]) + u'%');
+        Button->setFixedWidth(52);
+        Button->setAutoDefault(false);
+        connect(Button, &QPushButton::clicked, this,
+            [this, Size = Sizes[I]] { EditProcent->setText(QString::number(Size)); });
+        SizeButtons.push_back(Button);
+        SizeGrid->addWidget(Button, I / 4, I % 4);
+    }
+    PictureGrid->addLayout(SizeGrid, 1, 0, 1, 2);
+    PictureGrid->addWidget(Label("Antal kopier", "Number of copies"), 2, 0);
+    PictureGrid->addWidget(Edit5, 2, 1, Qt::AlignLeft);
+
+    // Margins: the four edits, the move buttons and the centre buttons.
+    auto* MarginBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Margner", "Margins"));
+    auto* MarginGrid = new QGridLayout(MarginBox);
+    MarginGrid->addWidget(Label("Venstre", "Left"), 0, 0);
+    MarginGrid->addWidget(Edit1, 0, 1);
+    MarginGrid->addWidget(Label("Højre", "Right"), 0, 2);
+    MarginGrid->addWidget(Edit3, 0, 3);
+    MarginGrid->addWidget(Label("Top", "Top"), 1, 0);
+    MarginGrid->addWidget(Edit2, 1, 1);
+    MarginGrid->addWidget(Label("Bund", "Bottom"), 1, 2);
+    MarginGrid->addWidget(Edit4, 1, 3);
+
+    auto* MoveLabel = Label("Flyt billede", "Move picture");
+    MarginGrid->addWidget(MoveLabel, 2, 0, 1, 4);
+    auto* StepRow = new QVBoxLayout;
+    for (int Step : { 10, 50, 100 }) {
+        auto* Button = new QPushButton(QString::number(Step));
+        Button->setCheckable(true);
+        Button->setAutoDefault(false);
+        Button->setFixedWidth(44);
+        connect(Button, &QPushButton::clicked, this, [this, Step] { SetflytInterval(Step); });
+        StepButtons.push_back(Button);
+        StepRow->addWidget(Button);
+    }
+    LeftKnap = NewArrow(Qt::LeftArrow);
+    RightKnap = NewArrow(Qt::RightArrow);
+    UpKnap = NewArrow(Qt::UpArrow);
+    DownKnap = NewArrow(Qt::DownArrow);
+    connect(LeftKnap, &QToolButton::clicked, this, [this] { MoveLeft(); });
+    connect(RightKnap, &QToolButton::clicked, this, [this] { MoveRight(); });
+    connect(UpKnap, &QToolButton::clicked, this, [this] { MoveUp(); });
+    connect(DownKnap, &QToolButton::clicked, this, [this] { MoveDown(); });
+    auto* Cross = new QGridLayout;
+    Cross->setSpacing(2);
+    Cross->addWidget(UpKnap, 0, 1);
+    Cross->addWidget(LeftKnap, 1, 0);
+    Cross->addWidget(RightKnap, 1, 2);
+    Cross->addWidget(DownKnap, 2, 1);
+    centHknap = static_cast<QPushButton*>(Text(new QPushButton, "Centrer vandret", "Center horizontally"));
+    centVknap = static_cast<QPushButton*>(Text(new QPushButton, "Centrer lodret", "Center vertically"));
+    centHknap->setAutoDefault(false);
+    centVknap->setAutoDefault(false);
+    connect(centHknap, &QPushButton::clicked, this, [this] { CentreHorizontally(); });
+    connect(centVknap, &QPushButton::clicked, this, [this] { CentreVertically(); });
+    auto* CentreColumn = new QVBoxLayout;
+    CentreColumn->addWidget(centHknap);
+    CentreColumn->addWidget(centVknap);
+    CentreColumn->addStretch();
+    auto* MoveRow = new QHBoxLayout;
+    MoveRow->addLayout(StepRow);
+    MoveRow->addLayout(Cross);
+    MoveRow->addSpacing(8);
+    MoveRow->addLayout(CentreColumn);
+    MoveRow->addStretch();
+    MarginGrid->addLayout(MoveRow, 3, 0, 1, 4);
+
+    // Information: the paper's size and the printed picture's size beside it.
+    auto* InfoBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Information", "Information"));
+    auto* InfoGrid = new QGridLayout(InfoBox);
+    InfoGrid->addWidget(Label("Bredde", "Width"), 0, 0);
+    InfoGrid->addWidget(Edit7, 0, 1);
+    InfoGrid->addWidget(Edit6, 0, 2);
+    InfoGrid->addWidget(Label("Højde", "Height"), 1, 0);
+    InfoGrid->addWidget(Edit8, 1, 1);
+    InfoGrid->addWidget(Edit9, 1, 2);
+    InfoGrid->setColumnStretch(3, 1);
+
+    // The preview, scrolled when a fine printer makes the paper large.
+    Preview = new TPrintPreview;
+    auto* PreviewScroll = new QScrollArea;
+    PreviewScroll->setWidget(Preview);
+    PreviewScroll->setAlignment(Qt::AlignCenter);
+    PreviewScroll->setMinimumSize(240, 330);
+    PreviewScroll->setMaximumSize(360, 470);
+    PreviewScroll->setBackgroundRole(QPalette::Dark);
+
+    okKnap = static_cast<QPushButton*>(Text(new QPushButton, "Udskriv", "Print"));
+    cancelKnap = static_cast<QPushButton*>(Text(new QPushButton, "Annuller", "Cancel"));
+    okKnap->setDefault(true);
+    connect(okKnap, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelKnap, &QPushButton::clicked, this, &QDialog::reject);
+    auto* ButtonRow = new QHBoxLayout;
+    ButtonRow->addStretch();
+    ButtonRow->addWidget(okKnap);
+    ButtonRow->addWidget(cancelKnap);
+
+    auto* LeftColumn = new QVBoxLayout;
+    LeftColumn->addWidget(PictureBox);
+    LeftColumn->addWidget(MarginBox);
+    LeftColumn->addWidget(InfoBox);
+    LeftColumn->addStretch();
+    auto* Columns = new QHBoxLayout;
+    Columns->addLayout(LeftColumn);
+    Columns->addWidget(PreviewScroll, 1);
+    auto* Whole = new QVBoxLayout(this);
+    Whole->addLayout(Columns);
+    Whole->addLayout(ButtonRow);
+
+    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent, Edit5 })
+        connect(Edit, &QLineEdit::textChanged, this, [this] { UpdateLayout(); });
+}
+
+void TPrintform::SetSprog(bool Engelsk)
+{
+    TToolWindow::SetSprog(Engelsk);
+    for (const TText& T : FTexts) {
+        const QString& S = Engelsk ? T.English : T.Danish;
+        if (auto* Box = qobject_cast<QGroupBox*>(T.Control))
+            Box->setTitle(S);
+        else if (auto* Label = qobject_cast<QLabel*>(T.Control))
+            Label->setText(S);
+        else if (auto* Button = qobject_cast<QPushButton*>(T.Control))
+            Button->setText(S);
+    }
+}
+
+void TPrintform::SetflytInterval(int Value)
+{
+    FflytInterval = Value;
+    for (QPushButton* Button : StepButtons)
+        Button->setChecked(Button->text().toInt() == Value);
+}
+
+void TPrintform::SetPicture(const TBitmap& Picture)
+{
+    FPictureSize = QSize(Picture.Width(), Picture.Height());
+    Preview->SetPicture(Picture.Image());
+    UpdateLayout();
+}
+
+int TPrintform::Value(QLineEdit* Edit) const
+{
+    return FPF.EditInteger(Edit->text());
+}
+
+void TPrintform::UpdateLayout()
+{
+    const QSize Paper(Value(Edit7), Value(Edit8));
+    const TPrintLayout L = PrintLayout(Paper, FPictureSize, Value(EditProcent), Value(Edit1), Value(Edit2));
+    Edit6->setText(QString::number(L.Width));
+    Edit9->setText(QString::number(L.Height));
+    Edit3->setText(QString::number(L.RightMargin));
+    Edit4->setText(QString::number(L.BottomMargin));
+    Preview->SetLayout(L.PreviewPaper, L.PreviewPicture);
+}
+
+void TPrintform::SetMargins(int Left, int Top)
+{
+    Edit1->setText(QString::number(Left));
+    Edit2->setText(QString::number(Top));
+}
+
+void TPrintform::MoveLeft()
+{
+    SetMargins(MovedMargin(Value(Edit1), -FflytInterval), MovedMargin(Value(Edit2), 0));
+}
+
+void TPrintform::MoveRight()
+{
+    SetMargins(MovedMargin(Value(Edit1), FflytInterval), MovedMargin(Value(Edit2), 0));
+}
+
+void TPrintform::MoveUp()
+{
+    SetMargins(MovedMargin(Value(Edit1), 0), MovedMargin(Value(Edit2), -FflytInterval));
+}
+
+void TPrintform::MoveDown()
+{
+    SetMargins(MovedMargin(Value(Edit1), 0), MovedMargin(Value(Edit2), FflytInterval));
+}
+
+void TPrintform::CentreHorizontally()
+{
+    Edit1->setText(QString::number(CentreMargin(Value(Edit7), Value(Edit6))));
+}
+
+void TPrintform::CentreVertically()
+{
+    Edit2->setText(QString::number(CentreMargin(Value(Edit8), Value(Edit9))));
+}
+
+int TPrintform::ShowModal()
+{
+    if (OnShowModal)
+        return OnShowModal(this);
+    return exec();
+}
+
+// ---- the main window's commands ----
+
+namespace {
+
+QString PrintErrorText(const TMainform& Main, TPrintError Error)
+{
+    switch (Error) {
+    case TPrintError::NoPrinter:
+        return Main.Tekst(QStringLiteral("Der er ingen printer at udskrive på!\nVælg en printer eller en "
+                                         "PDF-fil under \"Printer...\"."),
+            QStringLiteral(
+                "There is no printer to print on!\nChoose a printer or a PDF file under \"Printer...\"."));
+    case TPrintError::Start:
+        return Main.Tekst(QStringLiteral("Printeren kunne ikke starte udskrivningen!"),
+            QStringLiteral("The printer could not start the print!"));
+    case TPrintError::NewPage:
+    case TPrintError::Draw:
+        return Main.Tekst(QStringLiteral("Fejl under udskrivningen: udskriften er afbrudt!"),
+            QStringLiteral("Error while printing: the print was aborted!"));
+    case TPrintError::End:
+    case TPrintError::None:
+        break;
+    }
+    return Main.Tekst(QStringLiteral("Udskriften kunne ikke afsluttes!"),
+        QStringLiteral("The print could not be finished!"));
+}
+
+// The picture stretched onto a bitmap of Width x Height, or null when it cannot be made.
+std::unique_ptr<TBitmap> PrintBitmapOf(const TBitmap& Picture, int Width, int Height)
+{
+    if (Width <= 0 || Height <= 0 || static_cast<long long>(Width) * Height > MaxPrintPixels)
+        return nullptr;
+    try {
+        auto Result = std::make_unique<TBitmap>(Width, Height);
+        Result->Canvas().StretchDraw(Rect(0, 0, Width, Height), Picture);
+        return Result;
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool RunPrint(TMainform& Main, TVimloform& Form)
+{
+    QPointer<TVimloform> Guard(&Form);
+    return Main.Printform && RunPrintDialog(Main, *Main.Printform, [Guard]() -> const TBitmap* {
+        return Guard && Guard->Image ? &Guard->Image->Picture() : nullptr;
+    });
+}
+
+bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<const TBitmap*()>& Picture)
+{
+    TBitmapPrint& Print = Dialog.BitmapPrint();
+    const TBitmap* Shown = Picture();
+    if (!Shown)
+        return false;
+    int PageW = 0;
+    int PageH = 0;
+    Print.GetPageSize(PageW, PageH);
+    if (PageW <= 0 || PageH <= 0) {
+        ShowMessage(PrintErrorText(Main, TPrintError::NoPrinter));
+        return false;
+    }
+    Dialog.SetPicture(*Shown);
+    Dialog.Edit7->setText(QString::number(PageW));
+    Dialog.Edit8->setText(QString::number(PageH));
+    Dialog.Edit1->setText(QString::number(Print.X1()));
+    Dialog.Edit2->setText(QString::number(Print.Y1()));
+    Dialog.Edit6->setText(QString::number(Shown->Width()));
+    Dialog.Edit9->setText(QString::number(Shown->Height()));
+    Dialog.EditProcent->setText(QStringLiteral("400"));
+    Dialog.UpdateLayout();
+    if (Dialog.ShowModal() != QDialog::Accepted)
+        return false;
+
+    // The picture window may close while pending events run: ask for its picture again.
+    QCoreApplication::processEvents();
+    const TBitmap* Source = Picture();
+    if (!Source)
+        return false;
+    const TAlmenX PF;
+    Print.SetKopiAntal(PF.EditPosInteger(Dialog.Edit5->text()));
+    Print.SetX1(PF.EditPosInteger(Dialog.Edit1->text()));
+    Print.SetY1(PF.EditPosInteger(Dialog.Edit2->text()));
+    if (Print.KopiAntal() <= 0)
+        return false;
+
+    const int Width = PF.EditInteger(Dialog.Edit6->text());
+    const int Height = PF.EditInteger(Dialog.Edit9->text());
+    const std::unique_ptr<TBitmap> Bitmap = PrintBitmapOf(*Source, Width, Height);
+    if (!Bitmap) {
+        ShowMessage(Main.Tekst(QStringLiteral("Udskriften kan ikke laves i den størrelse!"),
+            QStringLiteral("The print cannot be made at that size!")));
+        return false;
+    }
+    if (!Print.PrintDraw(*Bitmap)) {
+        ShowMessage(PrintErrorText(Main, Print.Error()));
+        return false;
+    }
+    return true;
+}
+
+void RunPrinterSetup(TMainform& Main)
+{
+    if (!Main.Printform)
+        return;
+    auto* Device = dynamic_cast<TQtPrinterDevice*>(&Main.Printform->BitmapPrint().Printer());
+    if (!Device)
+        return;
+    QPrintDialog Dialog(&Device->Printer(), &Main);
+    Dialog.setWindowTitle(
+        Main.Tekst(QStringLiteral("Printer indstillinger"), QStringLiteral("Printer properties")));
+    Dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses; its accept button must not promise a print.
+    for (QDialogButtonBox* Box : Dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* Ok = Box->button(QDialogButtonBox::Ok))
+            Ok->setText(QStringLiteral("OK"));
+    Dialog.exec();
+}

@@ -1,0 +1,159 @@
+// The print dialog: the size of the print in percent of the picture, the left and top
+// margins with the right and bottom ones computed, the number of copies, buttons that move
+// and centre the picture, and a preview of the picture on the page at 1/16 of its size.
+// All distances are printer dots. The main window's print command fills the dialog, shows
+// it, reads it and prints (RunPrint); the printer set-up command is RunPrinterSetup.
+#pragma once
+
+#include "util/AlmenX.h"
+#include "util/BitmapPrint.h"
+#include "windows/ToolWindow.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class TBitmap;
+class TVimloform;
+
+// The numbers the dialog shows for one state of its fields.
+struct TPrintLayout
+{
+    int Width = 0; // printed picture, dots
+    int Height = 0;
+    int RightMargin = 0; // negative when the picture runs off the page
+    int BottomMargin = 0;
+    QSize PreviewPaper; // the paper at 1/16
+    QRect PreviewPicture; // the picture on it at 1/16
+};
+
+// The layout update: the picture of PictureSize pixels printed at Procent percent with its
+// top-left corner at Left, Top on a page of Paper dots.
+TPrintLayout PrintLayout(QSize Paper, QSize PictureSize, int Procent, int Left, int Top);
+// The margin that centres Picture dots on Paper dots (negative when the picture is larger).
+int CentreMargin(int Paper, int Picture);
+// A margin moved by Step dots, never below 0.
+int MovedMargin(int Margin, int Step);
+
+// The paper at 1/16 with the picture stretched onto its place.
+class TPrintPreview : public QWidget
+{
+public:
+    explicit TPrintPreview(QWidget* Parent = nullptr);
+    void SetPicture(const QImage& Picture);
+    void SetLayout(QSize Paper, const QRect& Picture);
+    QSize Paper() const { return FPaper; }
+    QRect PictureRect() const { return FPictureRect; }
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    QImage FPicture;
+    QSize FPaper;
+    QRect FPictureRect;
+};
+
+class TPrintform : public TToolWindow
+{
+public:
+    explicit TPrintform(TMainform& Main);
+    ~TPrintform() override;
+
+    void SetSprog(bool Engelsk) override;
+
+    // The print component; it keeps its margins and copies between prints.
+    TBitmapPrint& BitmapPrint() { return FBitmapPrint; }
+
+    // The step of the move buttons: 10, 50 (at creation) or 100 dots.
+    int flytInterval() const { return FflytInterval; }
+    void SetflytInterval(int Value);
+
+    // The picture shown in the preview; its size is the one the layout update prints.
+    void SetPicture(const TBitmap& Picture);
+    QSize PictureSize() const { return FPictureSize; }
+
+    // The layout update: recomputes the printed size, the right and bottom margins and the
+    // preview from the margins, the size and the paper (run on every change of those fields).
+    void UpdateLayout();
+
+    // Shows the dialog modally and returns QDialog::Accepted or Rejected. Tests set
+    // OnShowModal to stand for the user; it is skipped when unassigned.
+    std::function<int(TPrintform* Sender)> OnShowModal;
+    int ShowModal();
+
+    // The move and centre buttons.
+    void MoveLeft();
+    void MoveRight();
+    void MoveUp();
+    void MoveDown();
+    void CentreHorizontally();
+    void CentreVertically();
+
+    // Controls (named as the rest of the program knows them).
+    QLineEdit* Edit1 = nullptr; // left margin
+    QLineEdit* Edit2 = nullptr; // top margin
+    QLineEdit* Edit3 = nullptr; // right margin (computed)
+    QLineEdit* Edit4 = nullptr; // bottom margin (computed)
+    QLineEdit* Edit5 = nullptr; // copies
+    QLineEdit* Edit6 = nullptr; // printed width
+    QLineEdit* Edit7 = nullptr; // paper width
+    QLineEdit* Edit8 = nullptr; // paper height
+    QLineEdit* Edit9 = nullptr; // printed height
+    QLineEdit* EditProcent = nullptr;
+    std::vector<QPushButton*> SizeButtons; // 25 % .. 600 %
+    std::vector<QPushButton*> StepButtons; // 10, 50, 100
+    QToolButton* LeftKnap = nullptr;
+    QToolButton* RightKnap = nullptr;
+    QToolButton* UpKnap = nullptr;
+    QToolButton* DownKnap = nullptr;
+    QPushButton* centHknap = nullptr;
+    QPushButton* centVknap = nullptr;
+    QPushButton* okKnap = nullptr;
+    QPushButton* cancelKnap = nullptr;
+    TPrintPreview* Preview = nullptr;
+
+private:
+    void BuildControls();
+    int Value(QLineEdit* Edit) const;
+    void SetMargins(int Left, int Top);
+
+    TBitmapPrint FBitmapPrint;
+    TAlmenX FPF;
+    int FflytInterval = 50;
+    QSize FPictureSize;
+
+    // Texts switched by the language.
+    struct TText
+    {
+        QWidget* Control;
+        QString Danish;
+        QString English;
+    };
+    std::vector<TText> FTexts;
+};
+
+// The main window's print command for the picture window Form: fills the dialog, shows it
+// and, after OK, prints a bitmap of the picture's size times the percentage at the chosen
+// margins, once per copy. The user is told when there is no printer, when the print is too
+// large to make or when the printer fails. True when something was printed.
+bool RunPrint(TMainform& Main, TVimloform& Form);
+// The same for any picture: Picture gives the picture to print, or null once it is gone
+// (it is asked again after the dialog, when pending events have run).
+bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<const TBitmap*()>& Picture);
+
+// The printer set-up command: Qt's print dialog for choosing the printer (or a PDF file)
+// and its paper. The copies chosen there are ignored; the print dialog's count rules.
+void RunPrinterSetup(TMainform& Main);
+
+// The largest print bitmap, in pixels, the print command will make.
+constexpr long long MaxPrintPixels = 1LL << 28;

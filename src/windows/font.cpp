@@ -1,0 +1,8 @@
+#include "windows/font.h"
+
+#include "app/Main.h"
+
+Tfontform::Tfontform(TMainform& Main)
+    : TToolWindow(Main, QStringLiteral("Fontboks"), QStringLiteral("Fontbox"))
+{
+}

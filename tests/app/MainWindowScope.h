@@ -1,0 +1,103 @@
+// What every test of the main window needs around it: the program's drive root in a fresh
+// temporary folder, scripted message boxes, a desktop that only records what it is asked,
+// and the user name "anna". Everything is put back when the scope ends.
+#pragma once
+
+#include "app/Main.h"
+#include "app/VimloUnit.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+
+#include "RootScope.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+// Records every request; the answers of the wastebasket and the wallpaper can be set.
+class TRecordingShell : public TShellServices
+{
+public:
+    bool OpenUrl(const QString&) override { return false; }
+    bool OpenFolder(const QString&) override { return false; }
+    bool StartProgram(const QString& Program, const QStringList& Arguments, QString*) override
+    {
+        Started << Program + u' ' + Arguments.join(u' ');
+        return true;
+    }
+    bool MoveToTrash(const QString& FileName, QString* Error) override
+    {
+        Trashed << FileName;
+        if (!TrashResult && Error)
+            *Error = QStringLiteral("refused");
+        return TrashResult;
+    }
+    bool SetWallpaper(const QString& FileName, QString* Error) override
+    {
+        Wallpapers << FileName;
+        if (!WallpaperError.isEmpty() && Error)
+            *Error = WallpaperError;
+        return WallpaperError.isEmpty();
+    }
+    void AddToRecentDocuments(const QString& FileName) override { Recent << FileName; }
+
+    QStringList Started, Trashed, Wallpapers, Recent;
+    bool TrashResult = true;
+    QString WallpaperError;
+};
+
+class TMainWindowScope
+{
+public:
+    TMainWindowScope()
+    {
+        auto Service = std::make_unique<TScriptedMessageService>();
+        Messages = Service.get();
+        FMessageScope = std::make_unique<TMessageServiceScope>(std::move(Service));
+        auto NewShell = std::make_unique<TRecordingShell>();
+        Shell = NewShell.get();
+        FOldShell = SetShellServices(std::move(NewShell));
+        FOldUserName = TMainform::ReadUserName;
+        TMainform::ReadUserName = [] { return QStringLiteral("anna"); };
+        // The program's folder exists once the installation data is in place.
+        QDir().mkpath(Root.Path(QStringLiteral("Vimlo")));
+    }
+    ~TMainWindowScope()
+    {
+        TMainform::ReadUserName = FOldUserName;
+        SetShellServices(std::move(FOldShell));
+    }
+    TMainWindowScope(const TMainWindowScope&) = delete;
+    TMainWindowScope& operator=(const TMainWindowScope&) = delete;
+
+    TRootScope Root;
+    TScriptedMessageService* Messages = nullptr;
+    TRecordingShell* Shell = nullptr;
+
+private:
+    std::unique_ptr<TMessageServiceScope> FMessageScope;
+    std::unique_ptr<TShellServices> FOldShell;
+    std::function<QString()> FOldUserName;
+};
+
+// Lets windows closed with deleteLater go.
+inline void ProcessDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A new white picture window of the main window's new-picture size, made active.
+inline TVimloform* NewPictureWindow(TMainform& Main)
+{
+    Main.NewImage = true;
+    TVimloform* Form = Main.CreatePictureWindow();
+    Main.NewImage = false;
+    if (Form)
+        Main.ActivatePictureWindow(Form);
+    return Form;
+}
