@@ -1,6 +1,7 @@
 // Speed of the colour manipulations on a 24-megapixel picture, beside a plain copy of the same
 // bytes: each pixel loop reads and writes the picture once, as the copy does; the whole
 // operation on the shown control adds the undo copy and the screen update.
+#include "WidgetBenchMain.h"
 #include "picture/ColourManip.h"
 #include "picture/ImagePic.h"
 
@@ -187,13 +188,5 @@ BENCHMARK(WholeInverter)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheControl.reset();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv, [] { TheControl.reset(); });
 }

@@ -1,6 +1,7 @@
 // Speed of a rubber band on a large picture: one mouse move of the rectangle tool over a
 // shown 6000 x 4000 picture, with and without the repaint it causes. Only the band's edges are
 // redrawn and repainted, never the whole picture (target for the move: under 1 ms).
+#include "WidgetBenchMain.h"
 #include "picture/ImagePic.h"
 
 #include <benchmark/benchmark.h>
@@ -85,12 +86,5 @@ BENCHMARK(RubberBandMoveSmall)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 // canvas pixel call and one colour per pixel, so it is measured beside a plain pass of canvas
 // pixel calls over the same area: the difference is the cost of the colour sequence, the
 // undo state, the object layer and its placing.
+#include "WidgetBenchMain.h"
 #include "picture/ImagePic.h"
 #include "platform/Numerics.h"
 
@@ -81,12 +82,5 @@ BENCHMARK(CircleFan)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

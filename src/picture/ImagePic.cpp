@@ -122,18 +122,20 @@ void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     DoPosition(FR.Left, FR.Top);
 }
 
-void TImagePic::PressStep(int X, int Y)
+namespace {
+
+// What a stroke of each tool does with the mouse; tools of one kind share their steps.
+enum class TStroke { None, Focus, Pencil, SpecialPencil, Shape, Text, Generator, Poly, Fill, Spray, Lasso };
+
+TStroke StrokeOf(int Tool)
 {
-    switch (ToolNr()) {
+    switch (Tool) {
     case 0:
-        FocusDown(X, Y);
-        break;
+        return TStroke::Focus;
     case 1:
-        PencilDown(X, Y);
-        break;
+        return TStroke::Pencil;
     case 102:
-        SpecialPencilDown(X, Y);
-        break;
+        return TStroke::SpecialPencil;
     case 2:
     case 3:
     case 4:
@@ -146,9 +148,9 @@ void TImagePic::PressStep(int X, int Y)
     case 32:
     case 33:
     case 34:
+        return TStroke::Shape;
     case 40:
-        ShapeDown(X, Y);
-        break;
+        return TStroke::Text;
     case 50:
     case 60:
     case 61:
@@ -159,130 +161,121 @@ void TImagePic::PressStep(int X, int Y)
     case 70:
     case 71:
     case 80:
-        // The generators share the shapes' rubber band, object and undo state.
-        ShapeDown(X, Y);
-        break;
+        return TStroke::Generator;
     case 9:
     case 10:
-        PolyDown(X, Y);
-        break;
+        return TStroke::Poly;
     case 20:
     case 21:
+        return TStroke::Fill;
+    case 22:
+        return TStroke::Spray;
+    case 101:
+        return TStroke::Lasso;
+    default:
+        return TStroke::None;
+    }
+}
+
+} // namespace
+
+void TImagePic::PressStep(int X, int Y)
+{
+    switch (StrokeOf(ToolNr())) {
+    case TStroke::Focus:
+        FocusDown(X, Y);
+        break;
+    case TStroke::Pencil:
+        PencilDown(X, Y);
+        break;
+    case TStroke::SpecialPencil:
+        SpecialPencilDown(X, Y);
+        break;
+    case TStroke::Shape:
+    case TStroke::Text:
+    case TStroke::Generator:
+        // The text and the generators share the shapes' rubber band, object and undo state.
+        ShapeDown(X, Y);
+        break;
+    case TStroke::Poly:
+        PolyDown(X, Y);
+        break;
+    case TStroke::Fill:
         FillDown(X, Y);
         break;
-    case 22:
+    case TStroke::Spray:
         SprayDown(X, Y);
         break;
-    case 101:
+    case TStroke::Lasso:
         LassoDown(X, Y);
         break;
-    default:
+    case TStroke::None:
         break;
     }
 }
 
 void TImagePic::DragStep(int X, int Y)
 {
-    switch (ToolNr()) {
-    case 0:
+    switch (StrokeOf(ToolNr())) {
+    case TStroke::Focus:
         FocusMove(X, Y);
         break;
-    case 1:
+    case TStroke::Pencil:
         PencilMove(X, Y);
         break;
-    case 102:
+    case TStroke::SpecialPencil:
         SpecialPencilMove(X, Y);
         break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-    case 40:
-    case 50:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 70:
-    case 71:
-    case 80:
+    case TStroke::Shape:
+    case TStroke::Text:
+    case TStroke::Generator:
         ShapeMove(X, Y);
         break;
-    case 9:
-    case 10:
+    case TStroke::Poly:
         PolyMove(X, Y);
         break;
-    case 22:
+    case TStroke::Spray:
         SprayMove(X, Y);
         break;
-    case 101:
+    case TStroke::Lasso:
         LassoMove(X, Y);
         break;
-    default:
+    case TStroke::Fill:
+    case TStroke::None:
         break;
     }
 }
 
 void TImagePic::ReleaseStep()
 {
-    switch (ToolNr()) {
-    case 0:
+    switch (StrokeOf(ToolNr())) {
+    case TStroke::Focus:
         FocusUp();
         break;
-    case 1:
-    case 22:
-    case 102:
+    case TStroke::Pencil:
+    case TStroke::SpecialPencil:
+    case TStroke::Spray:
         StrokeUp();
         break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
+    case TStroke::Shape:
         ShapeUp();
         break;
-    case 40:
+    case TStroke::Text:
         EndBand();
         WriteText();
         break;
-    case 50:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 70:
-    case 71:
-    case 80:
+    case TStroke::Generator:
         EndBand();
         ProduTool();
         break;
-    case 9:
-    case 10:
+    case TStroke::Poly:
         PolyUp();
         break;
-    case 101:
+    case TStroke::Lasso:
         LassoUp();
         break;
-    default:
+    case TStroke::Fill:
+    case TStroke::None:
         break;
     }
 }
