@@ -113,15 +113,19 @@ void TMainform::BuildCommandMenus()
             ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))
                 + (Error.isEmpty() ? QString() : u'\n' + Error));
     };
+    // The help pages open in the information window: as with the other commands of windows
+    // that do not do their work yet, these entries stay disabled until that window gives
+    // them their execute step (HelpInfoNew with "Palette", "Velkommen", "Genvejstaster").
+    const auto EnableWhenWired = [](TMainAction* Sender) { Sender->setEnabled(bool(Sender->OnExecute)); };
     A = AddAction(QStringLiteral("MPaletteInfo"), { U("Information..."), QString() },
         { U("Information..."), QString() });
-    A->OnExecute = [this](TMainAction*) { HelpInfoNew(QStringLiteral("Palette")); };
+    A->OnUpdate = EnableWhenWired;
     A = AddAction(QStringLiteral("MVelkommen"), { U("Velkommen..."), QString() },
         { U("Velkommen..."), QString() }, { QKeySequence(Qt::Key_F1) });
-    A->OnExecute = [this](TMainAction*) { HelpInfoNew(QStringLiteral("Velkommen")); };
+    A->OnUpdate = EnableWhenWired;
     A = AddAction(QStringLiteral("MGenvejstaster"), { U("Genvejstaster"), QString() },
         { U("Shortcut keys"), QString() }, { QKeySequence(Qt::Key_F9) });
-    A->OnExecute = [this](TMainAction*) { HelpInfoNew(QStringLiteral("Genvejstaster")); };
+    A->OnUpdate = EnableWhenWired;
 
     // "Egenskaber" stands in the file menu before the last entry, also when that menu was built
     // before this command existed.

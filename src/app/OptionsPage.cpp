@@ -258,6 +258,8 @@ void TOptionsPage::BuildLookGroup(QWidget* Col)
     Button9->setObjectName(QStringLiteral("Button9"));
     Button9->setToolButtonStyle(Qt::ToolButtonTextOnly);
     infoButton3 = new QPushButton(QStringLiteral("Information"), Col);
+    // Its help page opens in the information window, which cannot show pages yet.
+    infoButton3->setEnabled(false);
     Buttons->addWidget(Button9);
     Buttons->addWidget(infoButton3);
     Buttons->addStretch(1);
