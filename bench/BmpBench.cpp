@@ -5,7 +5,9 @@
 // can cost more than the work itself (on some virtual machines it dominates), so every
 // measure is made twice: with fresh memory, next to a copy into a fresh buffer, and with
 // warm memory (large blocks kept and reused by the allocator), next to a copy into a
-// buffer made once. The warm pair shows the cost of the row loops alone.
+// buffer made once. The warm pair shows the cost of the row loops alone. The program writes
+// files through a device a few rows at a time; BM_WriteBmp24Device measures that path into a
+// device that drops the bytes.
 #include "platform/BmpCodec.h"
 
 #include <benchmark/benchmark.h>
@@ -114,10 +116,31 @@ void BM_WriteBmp24(benchmark::State& State)
     State.SetBytesProcessed(State.iterations() * File().size());
 }
 
+// A device that takes every byte and keeps none.
+class TDropDevice : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 Count) override { return Count; }
+};
+
+void BM_WriteBmp24Device(benchmark::State& State)
+{
+    const QImage& Image = Picture();
+    for (auto _ : State) {
+        TDropDevice Device;
+        Device.open(QIODevice::WriteOnly);
+        const bool Written = WriteBmp(Image, TFileFormat {}, Device);
+        benchmark::DoNotOptimize(Written);
+    }
+    State.SetBytesProcessed(State.iterations() * File().size());
+}
+
 } // namespace
 
 // Argument 0: fresh memory; 1: warm memory.
 BENCHMARK(BM_CopySameBytes)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBmp24)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteBmp24)->ArgName("warm")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteBmp24Device)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -8,10 +8,14 @@
 // into a small buffer. On some virtual machines the first touch of fresh memory costs more
 // than the decoding itself, so reading and writing are measured twice: with fresh memory
 // (argument 0) and with warm memory (1: large freed blocks stay in the heap and are reused).
-// FreshPictureMemory shows what filling a new picture of that size alone costs.
+// FreshPictureMemory shows what filling a new picture of that size alone costs. The program
+// reads and writes files through a device a chunk at a time: ReadJpegDevice and
+// WriteJpegDevice measure that path (from memory, and into a device that drops the bytes, as
+// the tools write to /dev/null).
 #include "platform/Files.h"
 #include "platform/JpegCodec.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -182,6 +186,42 @@ void ReadJpegFile(benchmark::State& State)
     State.counters["MB"] = double(Jpeg.size()) / 1e6;
 }
 
+void ReadJpegDevice(benchmark::State& State)
+{
+    QByteArray Jpeg = Files().Jpeg;
+    for (auto _ : State) {
+        QBuffer Device(&Jpeg);
+        Device.open(QIODevice::ReadOnly);
+        QImage Image;
+        if (!ReadJpeg(Device, Image)) {
+            State.SkipWithError("reading failed");
+            return;
+        }
+        benchmark::DoNotOptimize(Image.constBits());
+    }
+}
+
+// A device that takes every byte and keeps none.
+class TDropDevice : public QIODevice
+{
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 Count) override { return Count; }
+};
+
+void WriteJpegDevice(benchmark::State& State)
+{
+    const QImage& Picture = Files().Picture;
+    for (auto _ : State) {
+        TDropDevice Device;
+        Device.open(QIODevice::WriteOnly);
+        if (!WriteJpeg(Picture, Quality, Device)) {
+            State.SkipWithError("writing failed");
+            return;
+        }
+    }
+}
+
 void Djpeg(benchmark::State& State)
 {
     TimeProgram(State, { "/usr/bin/djpeg", "-outfile", "/dev/null", Files().JpegPath });
@@ -217,6 +257,7 @@ BENCHMARK(ReadJpegFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);
+BENCHMARK(ReadJpegDevice)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(Djpeg)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 BENCHMARK(WriteJpegFile)
     ->ArgName("warm")
@@ -225,6 +266,7 @@ BENCHMARK(WriteJpegFile)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3);
+BENCHMARK(WriteJpegDevice)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3);
 BENCHMARK(Cjpeg)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,8 @@
 #include "TestSupport.h"
 
+#include <algorithm>
+#include <utility>
+
 QString FixturePath(const QString& Name)
 {
     return QStringLiteral(VIMLO_FIXTURES) + QLatin1Char('/') + Name;
@@ -20,7 +23,8 @@ QString RenderGrid(const TBitmap& Bitmap, const std::map<TColor, char>& Legend)
 
 #include <cstring>
 
-std::unique_ptr<TBitmap> BitmapFromGrid(const std::vector<const char*>& Rows, const std::map<TColor, char>& Legend)
+std::unique_ptr<TBitmap> BitmapFromGrid(
+    const std::vector<const char*>& Rows, const std::map<TColor, char>& Legend)
 {
     auto Bitmap = std::make_unique<TBitmap>(int(std::strlen(Rows[0])), int(Rows.size()));
     for (int Y = 0; Y < Bitmap->Height(); ++Y)
@@ -61,4 +65,30 @@ TEnvScope::~TEnvScope()
         qputenv(FName, FOld);
     else
         qunsetenv(FName);
+}
+
+TTrickleDevice::TTrickleDevice(QByteArray Data, qint64 Piece, qint64 FailAt)
+    : FData(std::move(Data))
+    , FPiece(Piece)
+    , FFailAt(FailAt)
+{
+}
+
+qint64 TTrickleDevice::readData(char* Into, qint64 Max)
+{
+    if (FFailAt >= 0 && FPassed >= FFailAt)
+        return -1;
+    const qint64 Count = std::min({ Max, FPiece, FData.size() - FPassed });
+    std::copy_n(FData.constData() + FPassed, Count, Into);
+    FPassed += Count;
+    return Count;
+}
+
+qint64 TTrickleDevice::writeData(const char* From, qint64 Count)
+{
+    if (FFailAt >= 0 && FPassed + Count > FFailAt)
+        return -1;
+    FData.append(From, Count);
+    FPassed += Count;
+    return Count;
 }

@@ -19,7 +19,8 @@ QString RenderGrid(const TBitmap& Bitmap, const std::map<TColor, char>& Legend);
 #include <vector>
 
 // A bitmap drawn from rows of legend characters (the reverse of RenderGrid).
-std::unique_ptr<TBitmap> BitmapFromGrid(const std::vector<const char*>& Rows, const std::map<TColor, char>& Legend);
+std::unique_ptr<TBitmap> BitmapFromGrid(
+    const std::vector<const char*>& Rows, const std::map<TColor, char>& Legend);
 // The rows as RenderGrid writes them: each followed by a line feed.
 QString JoinedRows(const std::vector<const char*>& Rows);
 
@@ -38,4 +39,27 @@ private:
     const char* FName;
     bool FHad;
     QByteArray FOld;
+};
+
+#include <QIODevice>
+
+// A device over bytes that hands them over at most Piece at a time (as a pipe or a slow disk
+// would) and fails once FailAt bytes have passed, in either direction (-1: never).
+class TTrickleDevice : public QIODevice
+{
+public:
+    explicit TTrickleDevice(QByteArray Data, qint64 Piece = 1000, qint64 FailAt = -1);
+
+    const QByteArray& Data() const { return FData; }
+    qint64 size() const override { return FData.size(); }
+
+protected:
+    qint64 readData(char* Into, qint64 Max) override;
+    qint64 writeData(const char* From, qint64 Count) override;
+
+private:
+    QByteArray FData;
+    qint64 FPiece;
+    qint64 FFailAt;
+    qint64 FPassed = 0;
 };

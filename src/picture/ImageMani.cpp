@@ -98,10 +98,11 @@ void TImageMani::CutToFocus()
         const TRect Area = ClipToPicture(FR);
         if (Area.IsEmpty())
             return;
+        ReleaseUndo();
         TBitmap Cropped;
         Cropped.AssignImage(Picture().Image().copy(Area.Left, Area.Top, Area.Width(), Area.Height()));
         if (Cropped.Empty())
-            return; // no memory for the cropped picture: it stays as it was
+            return; // no memory for the cropped picture: it stays as it was, with nothing to undo
         Cropped.SetFileFormat(Picture().FileFormat());
         SaveUndoAndReplace(Tekst("Annuller beskæring", "Undo cut to focus"), Cropped);
         AutoDimensioner();
@@ -127,6 +128,7 @@ bool TImageMani::StretchInto(const TBitmap& Source, int NewWidth, int NewHeight,
 {
     if (!PictureSizeAllowed(NewWidth, NewHeight))
         return false;
+    ReleaseUndo();
     TBitmap Scaled;
     ApplyCanvasPropsTo(Scaled.Canvas());
     try {
@@ -242,10 +244,11 @@ void TImageMani::Drej(int Vend90Antal)
     const int W = Pic.width();
     const int H = Pic.height();
     const bool Quarter = Vend90Antal != 2;
+    ReleaseUndo();
     TBitmap Result;
     Result.AssignImage(Turned(Pic, Vend90Antal));
     if (Result.Empty())
-        return; // no memory for the turned picture: it stays as it was
+        return; // no memory for the turned picture: it stays as it was, with nothing to undo
     Result.SetFileFormat(Picture().FileFormat());
     SaveUndoAndReplace(Tekst("Annuller drejning", "Undo rotation"), Result);
     AutoDimensioner();

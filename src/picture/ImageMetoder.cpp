@@ -72,9 +72,9 @@ TIconImages IconOf(const QImage& Picture)
 
 bool ReadJpegFile(const QString& FileName, TBitmap& Target, QString& Error)
 {
-    QByteArray Data;
+    QFile File;
     QImage Image;
-    if (!ReadWholeFile(FileName, Data, qint64(2) << 30, &Error) || !ReadJpeg(Data, Image, &Error))
+    if (!OpenFileForReading(File, FileName, qint64(2) << 30, &Error) || !ReadJpeg(File, Image, &Error))
         return false;
     Target.AssignImage(Image);
     return true;
@@ -93,8 +93,12 @@ bool ReadIcoFile(const QString& FileName, TBitmap& Target, QString& Error)
 
 bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, QString& Error)
 {
-    QByteArray Data;
-    return WriteJpeg(Bitmap.Image(), Quality, Data, &Error) && WriteFileAtomically(FileName, Data, &Error);
+    const QImage& Image = Bitmap.Image();
+    return WriteFileAtomically(
+        FileName,
+        [&Image, Quality](
+            QIODevice& Device, QString* Reason) { return WriteJpeg(Image, Quality, Device, Reason); },
+        &Error);
 }
 
 bool WriteIcoFile(const QString& FileName, const TBitmap& Bitmap, QString& Error)

@@ -51,6 +51,12 @@ void TImagePreEdit::SaveUndoAndReplace(const QString& Text, TBitmap& Replacement
     UndoKept();
 }
 
+void TImagePreEdit::ReleaseUndo()
+{
+    UndoBitmap.Image() = QImage();
+    FCanUndo = false;
+}
+
 void TImagePreEdit::ShowPicture()
 {
     FjernFocus();

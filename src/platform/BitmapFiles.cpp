@@ -24,13 +24,15 @@ bool TBitmap::LoadFromData(const QByteArray& Data, QString* Error)
 
 bool TBitmap::SaveToFile(const QString& FileName, QString* Error) const
 {
-    const QByteArray Data = SaveToData();
-    if (Data.isEmpty()) {
+    if (FImage.isNull()) {
         if (Error)
             *Error = QStringLiteral("The picture is empty or too large to be saved as a bitmap file.");
         return false;
     }
-    return WriteFileAtomically(FileName, Data, Error);
+    return WriteFileAtomically(
+        FileName,
+        [this](QIODevice& Device, QString* Reason) { return WriteBmp(FImage, FFileFormat, Device, Reason); },
+        Error);
 }
 
 QByteArray TBitmap::SaveToData() const

@@ -7,7 +7,11 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -583,21 +587,33 @@ struct TLayout
     std::array<uint32_t, 3> Masks {}; // written after the header when Compression is BiBitfields
 };
 
-// Allocates the whole file and fills in the headers and the colour table or masks.
-// Returns an empty array when the file would not fit the format's 32-bit sizes.
-QByteArray StartFile(int Width, int Height, const TLayout& Layout, int64_t& PixelOffset)
+// Encodes one picture row (source row, file row's pixel bytes); False when a colour of the row
+// cannot be stored in the layout.
+using TRowEncoder = std::function<bool(const QRgb* Src, uchar* Dst)>;
+
+// How a picture is written: the file's layout and its row encoder. MayRefuse is set for the
+// layouts that cannot hold every colour.
+struct TPlan
+{
+    TLayout Layout;
+    TRowEncoder Encode;
+    bool MayRefuse = false;
+};
+
+// The headers and the colour table or masks; empty when the file would not fit the format's
+// 32-bit sizes.
+QByteArray FileHeader(int Width, int Height, const TLayout& Layout)
 {
     const int64_t Stride = RowStride(Width, Layout.BitCount);
     const int64_t ImageSize = Stride * Height;
     const int64_t Extra
         = static_cast<int64_t>(Layout.Palette.size()) * 4 + (Layout.Compression == BiBitfields ? 12 : 0);
-    PixelOffset = FileHeaderSize + InfoHeaderSize + Extra;
+    const int64_t PixelOffset = FileHeaderSize + InfoHeaderSize + Extra;
     const int64_t FileSize = PixelOffset + ImageSize;
     if (FileSize > 0xFFFFFFFFll)
         return {};
-    QByteArray File(static_cast<qsizetype>(FileSize), Qt::Uninitialized);
-    auto* P = reinterpret_cast<uchar*>(File.data());
-    std::memset(P, 0, static_cast<size_t>(PixelOffset));
+    QByteArray Header(static_cast<qsizetype>(PixelOffset), '\0');
+    auto* P = reinterpret_cast<uchar*>(Header.data());
     P[0] = 'B';
     P[1] = 'M';
     Put32(P + 2, static_cast<uint32_t>(FileSize));
@@ -624,28 +640,48 @@ QByteArray StartFile(int Width, int Height, const TLayout& Layout, int64_t& Pixe
         Put32(Table, Color & 0xFFFFFF);
         Table += 4;
     }
-    return File;
+    return Header;
 }
 
-// Writes every row through Encode(source row, file row), which fills the row's pixel bytes
-// (the padding after them is zeroed here); an empty array when Encode refuses
-// a row (a colour the format cannot hold).
-template <typename TEncode> QByteArray WriteRows(const QImage& Image, const TLayout& Layout, TEncode Encode)
+// True when every row of Image can be encoded by Plan.
+bool EveryRowEncodes(const QImage& Image, const TPlan& Plan)
 {
-    int64_t PixelOffset = 0;
-    QByteArray File = StartFile(Image.width(), Image.height(), Layout, PixelOffset);
-    if (File.isEmpty())
-        return {};
-    const int64_t Stride = RowStride(Image.width(), Layout.BitCount);
-    const int64_t Used = (int64_t(Image.width()) * Layout.BitCount + 7) / 8;
-    uchar* Pixels = reinterpret_cast<uchar*>(File.data()) + PixelOffset;
-    for (int Y = 0; Y < Image.height(); ++Y) {
-        uchar* Dst = Pixels + (Image.height() - 1 - Y) * Stride;
+    std::vector<uchar> Row(static_cast<size_t>(RowStride(Image.width(), Plan.Layout.BitCount)));
+    for (int Y = 0; Y < Image.height(); ++Y)
+        if (!Plan.Encode(reinterpret_cast<const QRgb*>(Image.constScanLine(Y)), Row.data()))
+            return false;
+    return true;
+}
+
+// Encodes Rows picture rows, from row Top upwards (the file's order, bottom row first), into
+// consecutive file rows at Dst; the padding after each row's pixels is zeroed here.
+void EncodeRows(const QImage& Image, const TPlan& Plan, int Top, int Rows, uchar* Dst)
+{
+    const int64_t Stride = RowStride(Image.width(), Plan.Layout.BitCount);
+    const int64_t Used = (int64_t(Image.width()) * Plan.Layout.BitCount + 7) / 8;
+    for (int I = 0; I < Rows; ++I, Dst += Stride) {
         std::memset(Dst + Used, 0, static_cast<size_t>(Stride - Used));
-        if (!Encode(reinterpret_cast<const QRgb*>(Image.constScanLine(Y)), Dst))
-            return {};
+        Plan.Encode(reinterpret_cast<const QRgb*>(Image.constScanLine(Top - I)), Dst);
     }
-    return File;
+}
+
+// Writes the headers and then the rows to Device in chunks of whole rows. False when the
+// device refuses bytes.
+bool WriteFile(const QImage& Image, const TPlan& Plan, const QByteArray& Header, QIODevice& Device)
+{
+    if (Device.write(Header) != Header.size())
+        return false;
+    const int64_t Stride = RowStride(Image.width(), Plan.Layout.BitCount);
+    const int RowsPerChunk = static_cast<int>(std::max<int64_t>(1, (int64_t(256) << 10) / Stride));
+    std::vector<uchar> Chunk(static_cast<size_t>(Stride * RowsPerChunk));
+    for (int Top = Image.height() - 1; Top >= 0; Top -= RowsPerChunk) {
+        const int Rows = std::min(RowsPerChunk, Top + 1);
+        EncodeRows(Image, Plan, Top, Rows, Chunk.data());
+        const qint64 Bytes = Rows * Stride;
+        if (Device.write(reinterpret_cast<const char*>(Chunk.data()), Bytes) != Bytes)
+            return false;
+    }
+    return true;
 }
 
 void Encode24Pixel(QRgb Color, uchar* Dst)
@@ -702,25 +738,23 @@ void Encode24Row(const QRgb* Src, uchar* Dst, int Width)
 }
 #endif
 
-QByteArray Write24(const QImage& Image)
+TPlan Plan24(int Width)
 {
-    const int Width = Image.width();
-    return WriteRows(Image, TLayout {}, [Width](const QRgb* Src, uchar* Dst) {
-        Encode24Row(Src, Dst, Width);
-        return true;
-    });
+    return { TLayout {}, [Width](const QRgb* Src, uchar* Dst) {
+                Encode24Row(Src, Dst, Width);
+                return true;
+            } };
 }
 
-QByteArray Write32(const QImage& Image)
+TPlan Plan32(int Width)
 {
-    const int Width = Image.width();
     TLayout Layout;
     Layout.BitCount = 32;
-    return WriteRows(Image, Layout, [Width](const QRgb* Src, uchar* Dst) {
-        for (int X = 0; X < Width; ++X, Dst += 4)
-            Put32(Dst, Src[X] & 0xFFFFFF);
-        return true;
-    });
+    return { Layout, [Width](const QRgb* Src, uchar* Dst) {
+                for (int X = 0; X < Width; ++X, Dst += 4)
+                    Put32(Dst, Src[X] & 0xFFFFFF);
+                return true;
+            } };
 }
 
 // Finds palette indices of colours, remembering the last one found.
@@ -753,27 +787,28 @@ private:
     int FLastIndex = -1;
 };
 
-QByteArray WriteIndexed(const QImage& Image, const TFileFormat& Format, int BitCount)
+std::optional<TPlan> PlanIndexed(int Width, const TFileFormat& Format, int BitCount)
 {
     if (Format.Palette.empty() || Format.Palette.size() > (size_t(1) << BitCount))
-        return {};
+        return std::nullopt;
     TLayout Layout;
     Layout.BitCount = BitCount;
     Layout.Palette = Format.Palette;
-    TPaletteIndex Index(Format.Palette);
-    const int Width = Image.width();
-    return WriteRows(Image, Layout, [&Index, Width, BitCount](const QRgb* Src, uchar* Dst) {
-        const int PerByte = 8 / BitCount;
-        std::memset(Dst, 0, static_cast<size_t>((Width + PerByte - 1) / PerByte));
-        for (int X = 0; X < Width; ++X) {
-            const int I = Index.Find(Src[X]);
-            if (I < 0)
-                return false;
-            const int Shift = 8 - BitCount * (X % PerByte + 1);
-            Dst[X / PerByte] |= static_cast<uchar>(I << Shift);
-        }
-        return true;
-    });
+    auto Index = std::make_shared<TPaletteIndex>(Format.Palette);
+    return TPlan { Layout,
+        [Index, Width, BitCount](const QRgb* Src, uchar* Dst) {
+            const int PerByte = 8 / BitCount;
+            std::memset(Dst, 0, static_cast<size_t>((Width + PerByte - 1) / PerByte));
+            for (int X = 0; X < Width; ++X) {
+                const int I = Index->Find(Src[X]);
+                if (I < 0)
+                    return false;
+                const int Shift = 8 - BitCount * (X % PerByte + 1);
+                Dst[X / PerByte] |= static_cast<uchar>(I << Shift);
+            }
+            return true;
+        },
+        true };
 }
 
 // One channel of a 16-bit pixel being written: the code of every 8-bit value, or -1 when
@@ -807,7 +842,7 @@ private:
     std::array<int, 256> FCode {};
 };
 
-QByteArray WriteMasked16(const QImage& Image, const TFileFormat& Format)
+std::optional<TPlan> PlanMasked16(int Width, const TFileFormat& Format)
 {
     std::array<uint32_t, 3> Masks { Red555, Green555, Blue555 };
     if (Format.PixelFormat == pf16bit) {
@@ -817,28 +852,61 @@ QByteArray WriteMasked16(const QImage& Image, const TFileFormat& Format)
     }
     if ((Masks[0] | Masks[1] | Masks[2]) > 0xFFFF || (Masks[0] & Masks[1]) || (Masks[1] & Masks[2])
         || (Masks[0] & Masks[2]))
-        return {};
-    TChannelEncoder Red, Green, Blue;
+        return std::nullopt;
+    auto Channels = std::make_shared<std::array<TChannelEncoder, 3>>();
+    auto& [Red, Green, Blue] = *Channels;
     if (!Red.Init(Masks[0]) || !Green.Init(Masks[1]) || !Blue.Init(Masks[2]))
-        return {};
+        return std::nullopt;
     TLayout Layout;
     Layout.BitCount = 16;
     if (Masks != std::array<uint32_t, 3> { Red555, Green555, Blue555 }) {
         Layout.Compression = BiBitfields;
         Layout.Masks = Masks;
     }
+    return TPlan { Layout,
+        [Channels, Width](const QRgb* Src, uchar* Dst) {
+            const auto& [Red, Green, Blue] = *Channels;
+            for (int X = 0; X < Width; ++X, Dst += 2) {
+                const int R = Red.Code(qRed(Src[X]));
+                const int G = Green.Code(qGreen(Src[X]));
+                const int B = Blue.Code(qBlue(Src[X]));
+                if ((R | G | B) < 0)
+                    return false;
+                Put16(Dst, static_cast<uint32_t>(R | G | B));
+            }
+            return true;
+        },
+        true };
+}
+
+// The plan of Format's own pixel format when it can hold every colour of Image, else 24-bit.
+TPlan PlanFor(const QImage& Image, const TFileFormat& Format)
+{
     const int Width = Image.width();
-    return WriteRows(Image, Layout, [&, Width](const QRgb* Src, uchar* Dst) {
-        for (int X = 0; X < Width; ++X, Dst += 2) {
-            const int R = Red.Code(qRed(Src[X]));
-            const int G = Green.Code(qGreen(Src[X]));
-            const int B = Blue.Code(qBlue(Src[X]));
-            if ((R | G | B) < 0)
-                return false;
-            Put16(Dst, static_cast<uint32_t>(R | G | B));
-        }
-        return true;
-    });
+    std::optional<TPlan> Plan;
+    switch (Format.PixelFormat) {
+    case pf1bit:
+        Plan = PlanIndexed(Width, Format, 1);
+        break;
+    case pf4bit:
+        Plan = PlanIndexed(Width, Format, 4);
+        break;
+    case pf8bit:
+        Plan = PlanIndexed(Width, Format, 8);
+        break;
+    case pf15bit:
+    case pf16bit:
+        Plan = PlanMasked16(Width, Format);
+        break;
+    case pf32bit:
+        Plan = Plan32(Width);
+        break;
+    default:
+        break;
+    }
+    if (Plan && (!Plan->MayRefuse || EveryRowEncodes(Image, *Plan)))
+        return std::move(*Plan);
+    return Plan24(Width);
 }
 
 } // namespace
@@ -853,33 +921,63 @@ bool ReadBmp(const QByteArray& Data, QImage& Image, TFileFormat& Format, QString
     return true;
 }
 
-QByteArray WriteBmp(const QImage& Image, const TFileFormat& Format)
+namespace {
+
+// What writing a picture comes to: its 32-bit rows, the plan, the headers and the file's size;
+// Failure is set when it cannot be written.
+struct TPreparedFile
 {
-    if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0)
-        return {};
-    const QImage Rgb = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32
+    QImage Rgb;
+    TPlan Plan;
+    QByteArray Header;
+    int64_t Size = 0;
+    const char* Failure = nullptr;
+};
+
+TPreparedFile PrepareFile(const QImage& Image, const TFileFormat& Format)
+{
+    TPreparedFile File;
+    if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0) {
+        File.Failure = "There is no picture to write.";
+        return File;
+    }
+    File.Rgb = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32
         ? Image
         : Image.convertToFormat(QImage::Format_RGB32);
-    QByteArray File;
-    switch (Format.PixelFormat) {
-    case pf1bit:
-        File = WriteIndexed(Rgb, Format, 1);
-        break;
-    case pf4bit:
-        File = WriteIndexed(Rgb, Format, 4);
-        break;
-    case pf8bit:
-        File = WriteIndexed(Rgb, Format, 8);
-        break;
-    case pf15bit:
-    case pf16bit:
-        File = WriteMasked16(Rgb, Format);
-        break;
-    case pf32bit:
-        File = Write32(Rgb);
-        break;
-    default:
-        break;
+    if (File.Rgb.isNull()) {
+        File.Failure = "Not enough memory for the picture.";
+        return File;
     }
-    return File.isEmpty() ? Write24(Rgb) : File;
+    File.Plan = PlanFor(File.Rgb, Format);
+    File.Header = FileHeader(File.Rgb.width(), File.Rgb.height(), File.Plan.Layout);
+    if (File.Header.isEmpty())
+        File.Failure = "The picture is too large to be saved as a bitmap file.";
+    File.Size
+        = File.Header.size() + RowStride(File.Rgb.width(), File.Plan.Layout.BitCount) * File.Rgb.height();
+    return File;
+}
+
+} // namespace
+
+bool WriteBmp(const QImage& Image, const TFileFormat& Format, QIODevice& Device, QString* Error)
+{
+    const TPreparedFile File = PrepareFile(Image, Format);
+    const char* Failure = File.Failure;
+    if (!Failure && !WriteFile(File.Rgb, File.Plan, File.Header, Device))
+        Failure = "The file could not be written.";
+    if (Failure && Error)
+        *Error = QString::fromLatin1(Failure);
+    return !Failure;
+}
+
+QByteArray WriteBmp(const QImage& Image, const TFileFormat& Format)
+{
+    const TPreparedFile File = PrepareFile(Image, Format);
+    if (File.Failure)
+        return {};
+    QByteArray Data(static_cast<qsizetype>(File.Size), Qt::Uninitialized);
+    std::memcpy(Data.data(), File.Header.constData(), static_cast<size_t>(File.Header.size()));
+    EncodeRows(File.Rgb, File.Plan, File.Rgb.height() - 1, File.Rgb.height(),
+        reinterpret_cast<uchar*>(Data.data()) + File.Header.size());
+    return Data;
 }

@@ -5,6 +5,7 @@
 #include "platform/PixelFormat.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -17,3 +18,7 @@ bool ReadBmp(const QByteArray& Data, QImage& Image, TFileFormat& Format, QString
 // stored in it exactly, otherwise as 24-bit. Gives an empty array for an empty Image or one
 // too large for the file format's 32-bit sizes.
 QByteArray WriteBmp(const QImage& Image, const TFileFormat& Format);
+
+// The same straight to an open device, a few rows at a time. False, with a reason in Error,
+// for an empty Image, one too large for the file format, or a device that refuses bytes.
+bool WriteBmp(const QImage& Image, const TFileFormat& Format, QIODevice& Device, QString* Error = nullptr);

@@ -1,12 +1,12 @@
 #include "platform/Files.h"
+#include "platform/PictureMemory.h"
 
-#include <QFile>
 #include <QSaveFile>
 
-bool ReadWholeFile(const QString& FileName, QByteArray& Data, qint64 MaxBytes, QString* Error)
+bool OpenFileForReading(QFile& File, const QString& FileName, qint64 MaxBytes, QString* Error)
 {
-    QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly)) {
+    File.setFileName(FileName);
+    if (!File.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         if (Error)
             *Error = File.errorString();
         return false;
@@ -16,7 +16,39 @@ bool ReadWholeFile(const QString& FileName, QByteArray& Data, qint64 MaxBytes, Q
             *Error = QStringLiteral("The file is too large.");
         return false;
     }
-    Data = File.readAll();
+    return true;
+}
+
+bool ReadWholeFile(const QString& FileName, QByteArray& Data, qint64 MaxBytes, QString* Error)
+{
+    QFile File;
+    if (!OpenFileForReading(File, FileName, MaxBytes, Error))
+        return false;
+    // One read into a buffer of the file's size; a large buffer may take huge pages, which
+    // makes filling it many times cheaper than page by page.
+    const qint64 Size = File.size();
+    Data = QByteArray(static_cast<qsizetype>(Size), Qt::Uninitialized);
+    AdviseHugePages(Data.data(), static_cast<std::size_t>(Size));
+    qint64 Got = 0;
+    while (Got < Size) {
+        const qint64 Part = File.read(Data.data() + Got, Size - Got);
+        if (Part <= 0)
+            break;
+        Got += Part;
+    }
+    Data.truncate(static_cast<qsizetype>(Got));
+    // A file whose size the system does not know (a pipe, say) is read to its end.
+    while (Size == 0 && Data.size() <= MaxBytes) {
+        const QByteArray Part = File.read(qint64(1) << 20);
+        if (Part.isEmpty())
+            break;
+        Data += Part;
+    }
+    if (Data.size() > MaxBytes) {
+        if (Error)
+            *Error = QStringLiteral("The file is too large.");
+        return false;
+    }
     if (File.error() != QFileDevice::NoError) {
         if (Error)
             *Error = File.errorString();
@@ -27,8 +59,26 @@ bool ReadWholeFile(const QString& FileName, QByteArray& Data, qint64 MaxBytes, Q
 
 bool WriteFileAtomically(const QString& FileName, const QByteArray& Data, QString* Error)
 {
+    return WriteFileAtomically(
+        FileName, [&Data](QIODevice& Device, QString*) { return Device.write(Data) == Data.size(); }, Error);
+}
+
+bool WriteFileAtomically(const QString& FileName, const TFileWriter& Write, QString* Error)
+{
     QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly) || File.write(Data) != Data.size() || !File.commit()) {
+    if (!File.open(QIODevice::WriteOnly)) {
+        if (Error)
+            *Error = File.errorString();
+        return false;
+    }
+    QString Reason;
+    if (!Write(File, &Reason)) {
+        if (Error)
+            *Error = File.error() != QFileDevice::NoError || Reason.isEmpty() ? File.errorString() : Reason;
+        File.cancelWriting();
+        return false;
+    }
+    if (!File.commit()) {
         if (Error)
             *Error = File.errorString();
         return false;

@@ -3,13 +3,15 @@
 
 #include "platform/PixelFormat.h"
 
+#include <QBuffer>
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <limits>
 #include <vector>
 
 // clang-format off
@@ -111,14 +113,20 @@ bool Fail(QString* Error, const QString& Text)
 
 // ---- Reading ----
 
-// The file's bytes as libjpeg's input. When the data ends, an end-of-image marker is handed over
-// once, so a file that only lacks its final marker still reads; asking for more after that means
-// the file is cut off, which fails.
+// The file's bytes as libjpeg's input: either all of them at once from memory, or read from a
+// device a chunk at a time, so that a large file never needs a second copy in memory. When the
+// data ends, an end-of-image marker is handed over once, so a file that only lacks its final
+// marker still reads; asking for more after that means the file is cut off, which fails.
 struct TJpegSource
 {
     jpeg_source_mgr Pub;
+    QIODevice* Device;
+    JOCTET* Chunk;
+    std::size_t ChunkSize;
     bool EndGiven;
 };
+
+constexpr std::size_t ChunkBytes = std::size_t(64) << 10;
 
 const JOCTET EndOfImage[2] = { 0xFF, JPEG_EOI };
 
@@ -128,6 +136,17 @@ void TermSource(j_decompress_ptr) { }
 boolean FillInput(j_decompress_ptr Info)
 {
     auto* Source = reinterpret_cast<TJpegSource*>(Info->src);
+    if (Source->Device && !Source->EndGiven) {
+        const qint64 Got = Source->Device->read(
+            reinterpret_cast<char*>(Source->Chunk), static_cast<qint64>(Source->ChunkSize));
+        if (Got < 0)
+            FailWith(reinterpret_cast<j_common_ptr>(Info), "The file could not be read.");
+        if (Got > 0) {
+            Source->Pub.next_input_byte = Source->Chunk;
+            Source->Pub.bytes_in_buffer = static_cast<std::size_t>(Got);
+            return TRUE;
+        }
+    }
     if (Source->EndGiven)
         ERREXIT(Info, JERR_INPUT_EOF);
     Source->EndGiven = true;
@@ -141,6 +160,7 @@ void SkipInput(j_decompress_ptr Info, long Count)
     jpeg_source_mgr* Source = Info->src;
     while (Count > 0 && static_cast<unsigned long>(Count) > Source->bytes_in_buffer) {
         Count -= static_cast<long>(Source->bytes_in_buffer);
+        Source->bytes_in_buffer = 0;
         FillInput(Info);
     }
     if (Count > 0) {
@@ -169,7 +189,9 @@ struct TDecoder
     j_common_ptr Common() { return reinterpret_cast<j_common_ptr>(&Info); }
 };
 
-void StartDecoder(TDecoder& D, const QByteArray& Data)
+// Starts reading: Data is the whole file when Device is null, else the device is read from its
+// current position on, a chunk at a time into Chunk.
+void StartDecoder(TDecoder& D, const QByteArray& Data, QIODevice* Device, JOCTET* Chunk)
 {
     D.Created = true;
     jpeg_create_decompress(&D.Info);
@@ -178,8 +200,13 @@ void StartDecoder(TDecoder& D, const QByteArray& Data)
     D.Source.Pub.skip_input_data = SkipInput;
     D.Source.Pub.resync_to_restart = jpeg_resync_to_restart;
     D.Source.Pub.term_source = TermSource;
-    D.Source.Pub.next_input_byte = reinterpret_cast<const JOCTET*>(Data.constData());
-    D.Source.Pub.bytes_in_buffer = static_cast<std::size_t>(Data.size());
+    D.Source.Device = Device;
+    D.Source.Chunk = Chunk;
+    D.Source.ChunkSize = ChunkBytes;
+    if (!Device) {
+        D.Source.Pub.next_input_byte = reinterpret_cast<const JOCTET*>(Data.constData());
+        D.Source.Pub.bytes_in_buffer = static_cast<std::size_t>(Data.size());
+    }
     D.Info.src = &D.Source.Pub;
     D.Progress.progress_monitor = OnProgress;
     D.Info.progress = &D.Progress;
@@ -230,44 +257,48 @@ void ReadRowsCmyk(TDecoder& D, QImage& Image, JSAMPLE* RowBuffer)
 
 // ---- Writing ----
 
-struct TFreeDeleter
-{
-    void operator()(JOCTET* P) const { std::free(P); }
-};
-
-// A growing memory buffer as libjpeg's output. (libjpeg's own memory destination leaves the
-// caller a stale pointer when a failure interrupts it after the buffer grew.)
-struct TMemoryDestination
+// libjpeg's output goes to a device a chunk at a time; a device that takes less than it is
+// given fails the write.
+struct TDeviceDestination
 {
     jpeg_destination_mgr Pub;
-    std::unique_ptr<JOCTET, TFreeDeleter> Buffer;
-    std::size_t Capacity;
+    QIODevice* Device;
+    JOCTET* Chunk;
 };
 
-void InitDestination(j_compress_ptr) { }
-void TermDestination(j_compress_ptr) { }
+void InitDestination(j_compress_ptr Info)
+{
+    auto* Dest = reinterpret_cast<TDeviceDestination*>(Info->dest);
+    Dest->Pub.next_output_byte = Dest->Chunk;
+    Dest->Pub.free_in_buffer = ChunkBytes;
+}
+
+void WriteChunk(j_compress_ptr Info, std::size_t Bytes)
+{
+    auto* Dest = reinterpret_cast<TDeviceDestination*>(Info->dest);
+    if (Bytes > 0
+        && Dest->Device->write(reinterpret_cast<const char*>(Dest->Chunk), static_cast<qint64>(Bytes))
+            != static_cast<qint64>(Bytes))
+        FailWith(reinterpret_cast<j_common_ptr>(Info), "The file could not be written.");
+}
 
 boolean EmptyDestination(j_compress_ptr Info)
 {
-    auto* Dest = reinterpret_cast<TMemoryDestination*>(Info->dest);
-    const std::size_t Used = Dest->Capacity; // libjpeg calls this only when the buffer is full
-    const std::size_t NewCapacity = Dest->Capacity * 2;
-    auto* Grown = static_cast<JOCTET*>(std::realloc(Dest->Buffer.get(), NewCapacity));
-    if (!Grown)
-        ERREXIT1(Info, JERR_OUT_OF_MEMORY, 0);
-    static_cast<void>(Dest->Buffer.release());
-    Dest->Buffer.reset(Grown);
-    Dest->Capacity = NewCapacity;
-    Dest->Pub.next_output_byte = Grown + Used;
-    Dest->Pub.free_in_buffer = NewCapacity - Used;
+    WriteChunk(Info, ChunkBytes); // libjpeg calls this only when the chunk is full
+    InitDestination(Info);
     return TRUE;
+}
+
+void TermDestination(j_compress_ptr Info)
+{
+    WriteChunk(Info, ChunkBytes - Info->dest->free_in_buffer);
 }
 
 struct TEncoder
 {
     jpeg_compress_struct Info {};
     TJpegError Err {};
-    TMemoryDestination Dest {};
+    TDeviceDestination Dest {};
     bool Created = false;
 
     TEncoder() = default;
@@ -287,8 +318,6 @@ void Encode(TEncoder& E, const QImage& Source, int Quality)
     E.Dest.Pub.init_destination = InitDestination;
     E.Dest.Pub.empty_output_buffer = EmptyDestination;
     E.Dest.Pub.term_destination = TermDestination;
-    E.Dest.Pub.next_output_byte = E.Dest.Buffer.get();
-    E.Dest.Pub.free_in_buffer = E.Dest.Capacity;
     E.Info.dest = &E.Dest.Pub;
 
     E.Info.image_width = static_cast<JDIMENSION>(Source.width());
@@ -312,13 +341,13 @@ void Encode(TEncoder& E, const QImage& Source, int Quality)
     jpeg_finish_compress(&E.Info);
 }
 
-} // namespace
-
-bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
+// Reads from Data (Device null) or from Device, whose remaining content is FileSize bytes.
+bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& Image, QString* Error)
 {
     TDecoder D;
+    std::vector<JOCTET> Chunk(Device ? ChunkBytes : 0);
     InstallErrorManager(D.Err, *D.Common());
-    if (!Guarded(D.Err, [&] { StartDecoder(D, Data); }))
+    if (!Guarded(D.Err, [&] { StartDecoder(D, Data, Device, Chunk.data()); }))
         return Fail(Error, QString::fromLatin1(D.Err.Message));
 
     const std::int64_t Width = D.Info.image_width;
@@ -326,10 +355,10 @@ bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
     if (!PictureSizeAllowed(Width, Height))
         return Fail(
             Error, QStringLiteral("The picture is too large (%1 x %2 pixels).").arg(Width).arg(Height));
-    if (Width * Height > static_cast<std::int64_t>(Data.size()) * MaxPixelsPerByte)
+    if (Width * Height > static_cast<std::int64_t>(FileSize) * MaxPixelsPerByte)
         return Fail(Error,
             QStringLiteral("The JPEG file is damaged: %1 bytes cannot hold %2 x %3 pixels.")
-                .arg(Data.size())
+                .arg(FileSize)
                 .arg(Width)
                 .arg(Height));
 
@@ -365,7 +394,21 @@ bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
     return true;
 }
 
-bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error)
+} // namespace
+
+bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
+{
+    return Decode(Data, nullptr, Data.size(), Image, Error);
+}
+
+bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error)
+{
+    const qint64 Size = Input.isSequential() ? std::numeric_limits<qint64>::max() / MaxPixelsPerByte
+                                             : Input.size() - Input.pos();
+    return Decode(QByteArray(), &Input, Size, Image, Error);
+}
+
+bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)
 {
     if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0)
         return Fail(Error, QStringLiteral("There is no picture to write."));
@@ -376,18 +419,26 @@ bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error
         return Fail(Error, QStringLiteral("Not enough memory for the picture."));
 
     TEncoder E;
-    // A first guess of the compressed size; the buffer doubles when it fills.
-    E.Dest.Capacity
-        = std::max<std::size_t>(64 * 1024, static_cast<std::size_t>(Source.width()) * Source.height() / 2);
-    E.Dest.Buffer.reset(static_cast<JOCTET*>(std::malloc(E.Dest.Capacity)));
-    if (!E.Dest.Buffer)
-        return Fail(Error, QStringLiteral("Not enough memory for the JPEG file."));
-
+    std::vector<JOCTET> Chunk(ChunkBytes);
+    E.Dest.Device = &Out;
+    E.Dest.Chunk = Chunk.data();
     InstallErrorManager(E.Err, *reinterpret_cast<j_common_ptr>(&E.Info));
     if (!Guarded(E.Err, [&] { Encode(E, Source, std::clamp(Quality, 1, 100)); }))
         return Fail(Error, QString::fromLatin1(E.Err.Message));
+    return true;
+}
 
-    const std::size_t Size = E.Dest.Capacity - E.Dest.Pub.free_in_buffer;
-    Out = QByteArray(reinterpret_cast<const char*>(E.Dest.Buffer.get()), static_cast<qsizetype>(Size));
+bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error)
+{
+    QByteArray Data;
+    // A first guess of the compressed size, so that the array seldom grows.
+    Data.reserve(
+        static_cast<qsizetype>(std::min<qint64>(qint64(Image.width()) * Image.height() / 4, 1 << 30)));
+    QBuffer Buffer(&Data);
+    Buffer.open(QIODevice::WriteOnly);
+    if (!WriteJpeg(Image, Quality, Buffer, Error))
+        return false;
+    Buffer.close();
+    Out = std::move(Data);
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -9,5 +10,12 @@
 // a reason in Error, on a damaged, truncated, unsupported or too large file.
 bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error = nullptr);
 
+// The same from an open device, read from its current position a chunk at a time, so a large
+// file is never held whole in memory.
+bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error = nullptr);
+
 // Encodes Image as a baseline JPEG with the quality clamped to 1..100.
 bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error = nullptr);
+
+// The same straight to an open device a chunk at a time; a device that refuses bytes fails it.
+bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error = nullptr);

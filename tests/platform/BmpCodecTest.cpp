@@ -478,6 +478,39 @@ TEST(BmpWrite, AColourTheFormatCannotHoldMakesA24BitFile)
     }
 }
 
+TEST(BmpWrite, ADeviceGetsTheBytesMemoryGetsInChunksOfRows)
+{
+    // 300 x 700 at 24 bits is 630 000 bytes of rows: several chunks.
+    QImage Image(300, 700, QImage::Format_RGB32);
+    std::uint32_t Seed = 99u;
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X) {
+            Seed = Seed * 1664525u + 1013904223u;
+            Image.setPixel(X, Y, 0xFF000000u | (Seed >> 8));
+        }
+    const QByteArray File = WriteBmp(Image, TFileFormat {});
+    ExpectSoundHeader(File, 300, 700);
+    QImage Again;
+    TFileFormat Format;
+    ASSERT_TRUE(ReadBmp(File, Again, Format));
+    EXPECT_EQ(Again, Image);
+
+    TTrickleDevice Device({});
+    Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QString Error;
+    ASSERT_TRUE(WriteBmp(Image, TFileFormat {}, Device, &Error)) << Error.toStdString();
+    EXPECT_EQ(Device.Data(), File);
+
+    // Refused in the header, in the middle and at the last byte.
+    for (const qint64 FailAt : { qint64(10), qint64(300000), File.size() - 1 }) {
+        SCOPED_TRACE(FailAt);
+        TTrickleDevice Refusing({}, 1000, FailAt);
+        Refusing.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        EXPECT_FALSE(WriteBmp(Image, TFileFormat {}, Refusing, &Error));
+        EXPECT_TRUE(Error.contains(QStringLiteral("could not be written"))) << Error.toStdString();
+    }
+}
+
 TEST(BmpWrite, A24BitFileIsByteExact)
 {
     // 3 x 2: rows of 9 bytes padded to 12, the bottom row first, blue-green-red.

@@ -17,6 +17,14 @@ QByteArray Fixture(const char* Name)
     return Data;
 }
 
+// Reads Data through a device that hands it over in small pieces.
+bool ReadThroughDevice(const QByteArray& Data, QImage& Image, QString* Error = nullptr)
+{
+    TTrickleDevice Device(Data, 777);
+    Device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    return ReadJpeg(Device, Image, Error);
+}
+
 // The fixtures are 64 x 32: two rows of four solid 16 x 16 blocks in these colours.
 const QRgb ColourBlocks[8] = { qRgb(200, 40, 40), qRgb(40, 160, 60), qRgb(50, 60, 200), qRgb(230, 230, 230),
     qRgb(20, 20, 20), qRgb(240, 200, 40), qRgb(120, 60, 160), qRgb(128, 128, 128) };
@@ -158,7 +166,8 @@ TEST(JpegDecode, DamagedFilesFailAndLeaveTheImage)
     }
 }
 
-// Every cut of a file inside its headers or its image data fails cleanly, none crashes.
+// Every cut of a file inside its headers or its image data fails cleanly, none crashes, whether
+// the file is read from memory or from a device a piece at a time.
 TEST(JpegDecode, EveryTruncationFails)
 {
     for (const char* File :
@@ -168,8 +177,45 @@ TEST(JpegDecode, EveryTruncationFails)
         for (qsizetype Length = 0; Length < Data.size() - 4; ++Length) {
             QImage Image;
             ASSERT_FALSE(ReadJpeg(Data.left(Length), Image)) << File << " cut at " << Length;
+            ASSERT_FALSE(ReadThroughDevice(Data.left(Length), Image)) << File << " cut at " << Length;
         }
     }
+}
+
+TEST(JpegDecode, ADeviceGivesThePictureMemoryGives)
+{
+    for (const char* File : { "baseline_420.jpg", "progressive.jpg", "arithmetic.jpg", "cmyk.jpg", "grey.jpg",
+             "baseline_444.jpg" }) {
+        SCOPED_TRACE(File);
+        const QByteArray Data = Fixture(File);
+        QImage FromMemory, FromDevice;
+        QString Error;
+        ASSERT_TRUE(ReadJpeg(Data, FromMemory, &Error)) << Error.toStdString();
+        ASSERT_TRUE(ReadThroughDevice(Data, FromDevice, &Error)) << Error.toStdString();
+        EXPECT_EQ(FromDevice, FromMemory);
+    }
+}
+
+TEST(JpegDecode, DamagedFilesFailAlsoFromADevice)
+{
+    for (const TDamagedCase& Case : DamagedCases()) {
+        SCOPED_TRACE(Case.Name);
+        QImage Image;
+        QString Error;
+        EXPECT_FALSE(ReadThroughDevice(Case.Data, Image, &Error));
+        EXPECT_TRUE(Error.contains(Case.Reason)) << Error.toStdString();
+    }
+}
+
+TEST(JpegDecode, AFailingDeviceFailsTheRead)
+{
+    TTrickleDevice Device(Fixture("progressive.jpg"), 100, 300);
+    Device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QImage Image;
+    QString Error;
+    EXPECT_FALSE(ReadJpeg(Device, Image, &Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("could not be read"))) << Error.toStdString();
+    EXPECT_TRUE(Image.isNull());
 }
 
 TEST(JpegDecode, TooManyScansFail)
@@ -259,6 +305,36 @@ TEST(JpegEncode, OtherImageFormatsAreConverted)
         QByteArray Data;
         ASSERT_TRUE(WriteJpeg(Image, 80, Data));
         EXPECT_EQ(Data, Reference);
+    }
+}
+
+TEST(JpegEncode, ADeviceGetsTheBytesMemoryGets)
+{
+    // Large enough for the encoder to hand over several chunks.
+    const QImage Source = NaturalPicture(700, 500, 11);
+    QByteArray Reference;
+    ASSERT_TRUE(WriteJpeg(Source, 97, Reference));
+    ASSERT_GT(Reference.size(), 2 * 64 * 1024);
+    TTrickleDevice Device({});
+    Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    QString Error;
+    ASSERT_TRUE(WriteJpeg(Source, 97, Device, &Error)) << Error.toStdString();
+    EXPECT_EQ(Device.Data(), Reference);
+}
+
+TEST(JpegEncode, ADeviceThatRefusesBytesFailsTheWrite)
+{
+    const QImage Source = NaturalPicture(700, 500, 11);
+    // Refused at the first chunk, in the middle, and with the last bytes at the end.
+    for (const qint64 FailAt : { qint64(0), qint64(100000), qint64(-2) }) {
+        SCOPED_TRACE(FailAt);
+        QByteArray Full;
+        ASSERT_TRUE(WriteJpeg(Source, 97, Full));
+        TTrickleDevice Device({}, 1000, FailAt == -2 ? Full.size() - 1 : FailAt);
+        Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        QString Error;
+        EXPECT_FALSE(WriteJpeg(Source, 97, Device, &Error));
+        EXPECT_TRUE(Error.contains(QStringLiteral("could not be written"))) << Error.toStdString();
     }
 }
 
