@@ -1,5 +1,8 @@
-// Feeds arbitrary bytes to the JPEG reader, then writes what it decoded and reads that back.
+// Feeds arbitrary bytes to the JPEG reader, from memory and through a device, then writes what
+// it decoded and reads that back.
 #include "platform/JpegCodec.h"
+
+#include <QBuffer>
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,7 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     const QByteArray Bytes(reinterpret_cast<const char*>(Data), static_cast<qsizetype>(Size));
     QImage Image;
     QString Error;
-    if (!ReadJpeg(Bytes, Image, &Error)) {
+    const bool Read = ReadJpeg(Bytes, Image, &Error);
+    QBuffer Device;
+    Device.setData(Bytes);
+    Device.open(QIODevice::ReadOnly);
+    QImage FromDevice;
+    if (ReadJpeg(Device, FromDevice) != Read || FromDevice != Image)
+        std::abort(); // the file reads the same from memory and from a device
+    if (!Read) {
         if (Error.isEmpty())
             std::abort(); // every failure has a reason
         return 0;

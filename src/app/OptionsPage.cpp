@@ -315,8 +315,8 @@ void TOptionsPage::ConnectControls()
         { text13Check, &TOptions::AutoDec },
         { opstartCheck, &TOptions::HentPics },
     };
-    for (const auto& [Check, Field] : Flags)
-        connect(Check, &QCheckBox::toggled, this, [this, Field](bool On) {
+    for (const auto& Flag : Flags)
+        connect(Flag.first, &QCheckBox::toggled, this, [this, Field = Flag.second](bool On) {
             if (!FLoading)
                 FMain.Opt.*Field = On;
         });

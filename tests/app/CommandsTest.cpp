@@ -808,10 +808,7 @@ TEST_F(CommandsTest, ViewCommandsToggleThePanels)
     Main->iconRamme->hide();
     Run("MIkonpalette");
     EXPECT_TRUE(A("MIkonpalette")->isChecked());
-    // Looked up as a plain object: with the sanitizer build the typed lookup of this one
-    // button comes back empty although the button is there.
-    auto* Close
-        = static_cast<QToolButton*>(Main->iconRamme->findChild<QObject*>(QStringLiteral("KnapCompo1")));
+    auto* Close = Main->iconRamme->findChild<QToolButton*>(QStringLiteral("KnapCompo1"));
     ASSERT_NE(Close, nullptr);
     Close->click(); // the strip's own close button
     EXPECT_TRUE(Main->iconRamme->isHidden());
