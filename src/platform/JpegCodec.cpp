@@ -137,8 +137,15 @@ boolean FillInput(j_decompress_ptr Info)
 {
     auto* Source = reinterpret_cast<TJpegSource*>(Info->src);
     if (Source->Device && !Source->EndGiven) {
-        const qint64 Got = Source->Device->read(
-            reinterpret_cast<char*>(Source->Chunk), static_cast<qint64>(Source->ChunkSize));
+        // Called from inside libjpeg: a failure, an exception of the device included, leaves
+        // through the error jump, never as an exception through libjpeg's frames.
+        qint64 Got = -1;
+        try {
+            Got = Source->Device->read(
+                reinterpret_cast<char*>(Source->Chunk), static_cast<qint64>(Source->ChunkSize));
+        } catch (...) {
+            Got = -1;
+        }
         if (Got < 0)
             FailWith(reinterpret_cast<j_common_ptr>(Info), "The file could not be read.");
         if (Got > 0) {
@@ -273,12 +280,20 @@ void InitDestination(j_compress_ptr Info)
     Dest->Pub.free_in_buffer = ChunkBytes;
 }
 
+// Called from inside libjpeg: a failure, an exception of the device included, leaves through
+// the error jump, never as an exception through libjpeg's frames.
 void WriteChunk(j_compress_ptr Info, std::size_t Bytes)
 {
     auto* Dest = reinterpret_cast<TDeviceDestination*>(Info->dest);
-    if (Bytes > 0
-        && Dest->Device->write(reinterpret_cast<const char*>(Dest->Chunk), static_cast<qint64>(Bytes))
-            != static_cast<qint64>(Bytes))
+    bool Written = true;
+    try {
+        Written = Bytes == 0
+            || Dest->Device->write(reinterpret_cast<const char*>(Dest->Chunk), static_cast<qint64>(Bytes))
+                == static_cast<qint64>(Bytes);
+    } catch (...) {
+        Written = false;
+    }
+    if (!Written)
         FailWith(reinterpret_cast<j_common_ptr>(Info), "The file could not be written.");
 }
 

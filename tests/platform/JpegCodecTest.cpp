@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <new>
 
 namespace {
 
@@ -336,6 +337,32 @@ TEST(JpegEncode, ADeviceThatRefusesBytesFailsTheWrite)
         EXPECT_FALSE(WriteJpeg(Source, 97, Device, &Error));
         EXPECT_TRUE(Error.contains(QStringLiteral("could not be written"))) << Error.toStdString();
     }
+}
+
+// A device that runs out of memory: its exception must not pass through the codec library.
+class TExhaustedDevice : public QIODevice
+{
+public:
+    qint64 size() const override { return 1 << 20; }
+
+protected:
+    qint64 readData(char*, qint64) override { throw std::bad_alloc(); }
+    qint64 writeData(const char*, qint64) override { throw std::bad_alloc(); }
+};
+
+TEST(JpegCodec, ADeviceThatThrowsFailsCleanly)
+{
+    TExhaustedDevice In;
+    In.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QImage Image;
+    QString Error;
+    EXPECT_FALSE(ReadJpeg(In, Image, &Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("could not be read"))) << Error.toStdString();
+
+    TExhaustedDevice Out;
+    Out.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    EXPECT_FALSE(WriteJpeg(NaturalPicture(300, 300, 2), 90, Out, &Error));
+    EXPECT_TRUE(Error.contains(QStringLiteral("could not be written"))) << Error.toStdString();
 }
 
 TEST(JpegEncode, AnEmptyImageFails)
