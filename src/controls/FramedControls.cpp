@@ -95,8 +95,7 @@ bool TPreGrundCompo::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
         return Bitmap.LoadFromFile(FNavn);
     QImage Image;
     if (Ext == QLatin1String("jpg")) {
-        QByteArray Data;
-        if (!ReadWholeFile(FNavn, Data, MaxPictureFileBytes) || !ReadJpeg(Data, Image))
+        if (!ReadJpegFile(FNavn, Image, nullptr, MaxPictureFileBytes))
             return false;
     } else if (Ext == QLatin1String("ico")) {
         if (!ReadIcon(FNavn, Image))

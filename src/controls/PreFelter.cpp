@@ -2,7 +2,6 @@
 // name helpers.
 #include "controls/PreFelter.h"
 
-#include "platform/Files.h"
 #include "platform/JpegCodec.h"
 
 #include <QFileInfo>
@@ -342,9 +341,8 @@ bool TPreFelter::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
         return Bitmap.LoadFromFile(FNavn);
     if (Suffix != QLatin1String("jpg") && Suffix != QLatin1String("jpeg"))
         return false;
-    QByteArray Data;
     QImage Image;
-    if (!ReadWholeFile(FNavn, Data, MaxPictureFileBytes) || !ReadJpeg(Data, Image))
+    if (!ReadJpegFile(FNavn, Image, nullptr, MaxPictureFileBytes))
         return false;
     Bitmap.AssignImage(Image);
     return true;

@@ -70,11 +70,10 @@ TIconImages IconOf(const QImage& Picture)
     return Icon;
 }
 
-bool ReadJpegFile(const QString& FileName, TBitmap& Target, QString& Error)
+bool ReadJpegPicture(const QString& FileName, TBitmap& Target, QString& Error)
 {
-    QFile File;
     QImage Image;
-    if (!OpenFileForReading(File, FileName, qint64(2) << 30, &Error) || !ReadJpeg(File, Image, &Error))
+    if (!ReadJpegFile(FileName, Image, &Error))
         return false;
     Target.AssignImage(Image);
     return true;
@@ -147,7 +146,7 @@ bool TImageMetoder::ReadPictureFile(const QString& FileName, TBitmap& Target, bo
         Read = Target.LoadFromFile(FileName, &FFileError);
         break;
     case TPictureKind::Jpeg:
-        Read = ReadJpegFile(FileName, Target, FFileError);
+        Read = ReadJpegPicture(FileName, Target, FFileError);
         break;
     case TPictureKind::Ico:
         Read = ReadIcoFile(FileName, Target, FFileError);

@@ -1,4 +1,5 @@
 #include "platform/JpegCodec.h"
+#include "platform/Files.h"
 #include "platform/PictureMemory.h"
 
 #include "platform/PixelFormat.h"
@@ -421,6 +422,12 @@ bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error)
     const qint64 Size = Input.isSequential() ? std::numeric_limits<qint64>::max() / MaxPixelsPerByte
                                              : Input.size() - Input.pos();
     return Decode(QByteArray(), &Input, Size, Image, Error);
+}
+
+bool ReadJpegFile(const QString& FileName, QImage& Image, QString* Error, qint64 MaxBytes)
+{
+    QFile File;
+    return OpenFileForReading(File, FileName, MaxBytes, Error) && ReadJpeg(File, Image, Error);
 }
 
 bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)

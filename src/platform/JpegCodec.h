@@ -14,6 +14,10 @@ bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error = nullptr);
 // file is never held whole in memory.
 bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error = nullptr);
 
+// Reads the JPEG file FileName a chunk at a time; a file larger than MaxBytes is refused.
+bool ReadJpegFile(
+    const QString& FileName, QImage& Image, QString* Error = nullptr, qint64 MaxBytes = qint64(2) << 30);
+
 // Encodes Image as a baseline JPEG with the quality clamped to 1..100.
 bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error = nullptr);
 
