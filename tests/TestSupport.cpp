@@ -1,5 +1,9 @@
 #include "TestSupport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <algorithm>
 #include <utility>
 
@@ -91,4 +95,17 @@ qint64 TTrickleDevice::writeData(const char* From, qint64 Count)
     FData.append(From, Count);
     FPassed += Count;
     return Count;
+}
+
+bool WriteBytes(const QString& FileName, const QByteArray& Data)
+{
+    QDir().mkpath(QFileInfo(FileName).absolutePath());
+    QFile File(FileName);
+    return File.open(QIODevice::WriteOnly) && File.write(Data) == Data.size();
+}
+
+QByteArray ReadBytes(const QString& FileName)
+{
+    QFile File(FileName);
+    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
 }

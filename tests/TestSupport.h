@@ -43,6 +43,11 @@ private:
 
 #include <QIODevice>
 
+// Writes Data to FileName, making its folder; False when it cannot.
+bool WriteBytes(const QString& FileName, const QByteArray& Data);
+// The file's bytes, or "<missing>" when it cannot be read.
+QByteArray ReadBytes(const QString& FileName);
+
 // A device over bytes that hands them over at most Piece at a time (as a pipe or a slow disk
 // would) and fails once FailAt bytes have passed, in either direction (-1: never).
 class TTrickleDevice : public QIODevice

@@ -51,6 +51,7 @@ class TReopenFiler;
 class TReopenFilerX;
 class TToolWindow;
 class TVimloform;
+class TImagePic;
 
 // The tool windows, created hidden in this order at start-up.
 class TScaleform;
@@ -146,6 +147,8 @@ public:
     // The active picture window; null when there is none. Check it again after anything
     // that lets the event loop run.
     QPointer<TVimloform> GForm;
+    // The active picture window's picture control; null when no picture window is active.
+    TImagePic* ActiveImage() const;
     bool NewImage = false;
     QString GalBib;
     QString KlicheBib;
@@ -360,7 +363,6 @@ protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
-    void changeEvent(QEvent* Event) override;
     bool event(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     void dragEnterEvent(QDragEnterEvent* Event) override;

@@ -38,11 +38,6 @@ QString U(const char* S)
     return QString::fromUtf8(S);
 }
 
-TImagePic* ActiveImage(const TMainform& Main)
-{
-    return Main.GForm && Main.GForm->Image ? Main.GForm->Image : nullptr;
-}
-
 // Lets pending events run; the caller looks up the active picture again afterwards.
 void ProcessPending()
 {
@@ -265,25 +260,22 @@ void TMainform::CreateCommandActions()
     BuildToolBars();
     BuildCommandMenus();
     SetCommandTexts();
-    // The texts of the menus and tool bars follow the language of the actions.
-    if (TMainAction* Anchor = Action(QStringLiteral("AWin1")))
-        connect(Anchor, &QAction::changed, this, [this] { SetCommandTexts(); });
     UpdateActions();
 }
 
 void TMainform::CreateEditActions()
 {
-    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage(*this)); };
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
     const auto Run = [this](const char* Name, std::function<void(TImagePic*)> Step) {
         Action(U(Name))->OnExecute = [this, Step](TMainAction*) {
-            if (TImagePic* Image = ActiveImage(*this))
+            if (TImagePic* Image = ActiveImage())
                 Step(Image);
         };
     };
 
     TMainAction* A = Action(QStringLiteral("AUndo"));
     A->OnUpdate = [this](TMainAction* Sender) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         const bool Can = Image && Image->CanUndo();
         Sender->setEnabled(Can);
         const TActionTexts& Texts = Engelsk() ? Sender->English() : Sender->Danish();
@@ -292,7 +284,7 @@ void TMainform::CreateEditActions()
     Run("AUndo", [](TImagePic* Image) { Image->Undo(); });
 
     Action(QStringLiteral("ARedo"))->OnUpdate = [this](TMainAction* Sender) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         Sender->setEnabled(Image && Image->CanRedo());
     };
     Run("ARedo", [](TImagePic* Image) { Image->Redo(); });
@@ -314,13 +306,13 @@ void TMainform::CreateEditActions()
     for (const auto& P : Pastes) {
         A = Action(U(P.Name));
         A->OnUpdate = [this](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image && Image->CBHasBitmap());
         };
         const bool Trans = P.Trans;
         const bool Reproduce = P.Reproduce;
         A->OnExecute = [this, Trans, Reproduce](TMainAction*) {
-            QPointer<TImagePic> Image = ActiveImage(*this);
+            QPointer<TImagePic> Image = ActiveImage();
             if (!Image)
                 return;
             Image->SetMetaTrans(Trans);
@@ -336,26 +328,26 @@ void TMainform::CreateEditActions()
     Action(QStringLiteral("ASelectAll"))->OnUpdate = OnPicture;
     Run("ASelectAll", [](TImagePic* Image) { Image->SelectAll(); });
     Action(QStringLiteral("ACutToFocus"))->OnUpdate = [this](TMainAction* Sender) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         Sender->setEnabled(Image && Image->Selected());
     };
     Run("ACutToFocus", [](TImagePic* Image) { Image->CutToFocus(); });
     // The tool properties window takes the focus of the object into its fields.
     Action(QStringLiteral("AfokuserObjekt"))->OnUpdate
-        = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage(*this)); };
+        = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
     Action(QStringLiteral("aRemoveFocus"))->OnUpdate = OnPicture;
     Run("aRemoveFocus", [](TImagePic* Image) { Image->FjernFocus(); });
 }
 
 void TMainform::CreatePictureActions()
 {
-    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage(*this)); };
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
     const auto Picture
         = [this, OnPicture](const char* Name, int ToolNumber, std::function<void(TImagePic*)> Step) {
               TMainAction* A = Action(U(Name));
               A->OnUpdate = OnPicture;
               A->OnExecute = [this, ToolNumber, Step](TMainAction*) {
-                  TImagePic* Image = ActiveImage(*this);
+                  TImagePic* Image = ActiveImage();
                   if (!Image)
                       return;
                   if (ToolNumber >= 0)
@@ -381,13 +373,12 @@ void TMainform::CreatePictureActions()
     // The scale commands ask the scale dialog for the number; ScaleActivePicture does the rest.
     for (const char* Name : { "AScale", "AScaleToWidth", "AScaleToHeight" })
         Action(U(Name))->OnUpdate = [this](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             EnableWhenWired(Sender, Image && Image->CanScale());
         };
     // The commands carried out through the move, regulate and adjust dialogs.
     for (const char* Name : { "AFlyt", "ARedu", "AReducer", "AAdjust", "AJuster" })
-        Action(U(Name))->OnUpdate
-            = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage(*this)); };
+        Action(U(Name))->OnUpdate = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
 
     TMainAction* A = Action(QStringLiteral("ASizeToPic"));
     A->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(GForm && !GForm->Maximized()); };
@@ -405,14 +396,14 @@ void TMainform::CreatePictureActions()
     for (const auto& P : Places) {
         A = Action(U(P.Name));
         A->OnUpdate = [this](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image && Image->ObjektNr() >= 0);
             if (Sender->Name() == QStringLiteral("Action1"))
                 ShowObjektType();
         };
         const TMetaMetode Metode = P.Metode;
         A->OnExecute = [this, Metode](TMainAction*) {
-            if (TImagePic* Image = ActiveImage(*this); Image && Image->ObjektNr() >= 0)
+            if (TImagePic* Image = ActiveImage(); Image && Image->ObjektNr() >= 0)
                 Image->PladserObjekt(Metode);
         };
     }
@@ -420,7 +411,7 @@ void TMainform::CreatePictureActions()
     // enable rule and the hint.
     for (const char* Name : { "Action4", "Action5", "Action6", "Action7" })
         Action(U(Name))->OnUpdate = [this](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image && Image->ObjektNr() != -1);
         };
     Action(QStringLiteral("Action8"))->OnExecute = [this](TMainAction*) { StepUp(); };
@@ -444,7 +435,7 @@ void TMainform::CreatePictureActions()
         const QString Hint = U(V.Hint);
         const auto Step = V.Step;
         A->OnExecute = [this, Hint, Step](TMainAction*) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             if (!Image)
                 return;
             (Image->*Step)();
@@ -470,7 +461,7 @@ void TMainform::CreateViewActions()
     A = Action(QStringLiteral("AMiniPix"));
     A->setCheckable(true);
     A->OnUpdate = [this](TMainAction* Sender) {
-        Sender->setEnabled(ActiveImage(*this));
+        Sender->setEnabled(ActiveImage());
         Sender->setChecked(GForm && GForm->MiniPix());
     };
     A->OnExecute = [this](TMainAction*) {
@@ -499,7 +490,7 @@ void TMainform::CreateViewActions()
     A = Action(QStringLiteral("AFocusZoom"));
     A->setCheckable(true);
     A->OnUpdate = [this](TMainAction* Sender) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         EnableWhenWired(Sender, Image && Image->Selected());
         Sender->setChecked(GForm && GForm->FocusZoom());
     };
@@ -588,11 +579,11 @@ void TMainform::CreateViewActions()
 
 bool TMainform::ScaleActivePicture(int ScaleMode, int Value)
 {
-    QPointer<TImagePic> Image = ActiveImage(*this);
+    QPointer<TImagePic> Image = ActiveImage();
     if (!Image)
         return false;
     ProcessPending();
-    Image = ActiveImage(*this);
+    Image = ActiveImage();
     if (!Image)
         return false;
     bool Scaled = false;

@@ -161,7 +161,7 @@ void MagnifierOn(TMainform& Main, TVimloform* Form)
 
 bool HasActive(const TMainform& Main)
 {
-    return !Main.GForm.isNull() && Main.GForm->Image;
+    return Main.ActiveImage() != nullptr;
 }
 
 QString Text2(const TMainform& Main, const char* Dansk, const char* English)
@@ -659,14 +659,10 @@ void TMainform::BuildFileMenu()
     Add(MFiler, "APrint");
     Add(MFiler, "APrinterProp");
     MFiler->addSeparator();
-    // The options command is made after this menu: it takes its place when the menu opens.
-    QAction* PropPlace = MFiler->addSeparator();
+    // The options command is made after this menu: the command menus put it between these
+    // two separators.
+    MFiler->addSeparator();
     Add(MFiler, "ACloseProg");
-    connect(MFiler, &QMenu::aboutToShow, MFiler, [this, PropPlace] {
-        TMainAction* Prop = Action(QStringLiteral("AProp"));
-        if (Prop && !MFiler->actions().contains(Prop))
-            MFiler->insertAction(PropPlace, Prop);
-    });
 
     MBillede = new QMenu(this);
     MBillede->setObjectName(QStringLiteral("MBillede"));

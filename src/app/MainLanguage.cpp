@@ -102,6 +102,8 @@ void TMainform::SetSprog()
     SetFrameTexts(English);
     for (TMainAction* A : FActions)
         A->SetSprog(English);
+    // The texts of the menus and tool bars follow the language of the actions.
+    SetCommandTexts();
 
     // The tool windows: the scale dialog first, then in this order, then the rest.
     const std::vector<TToolWindow*> Ordered { Scaleform, Farveform, GalForm, Spmform, Klicheform, Tpform,

@@ -127,8 +127,8 @@ void TMainform::BuildCommandMenus()
         { U("Shortcut keys"), QString() }, { QKeySequence(Qt::Key_F9) });
     A->OnUpdate = EnableWhenWired;
 
-    // "Egenskaber" stands in the file menu before the last entry, also when that menu was built
-    // before this command existed.
+    // "Egenskaber" stands in the file menu before the last entry (that menu was built before this
+    // command existed).
     if (MFiler && !MFiler->actions().contains(Action(QStringLiteral("AProp"))))
         if (QAction* Close = Action(QStringLiteral("ACloseProg"));
             Close && MFiler->actions().contains(Close)) {
@@ -167,15 +167,11 @@ void TMainform::BuildCommandMenus()
     Fill(*this, Submenu(MCanvas, "MPenstil"), { "ASolid", "ADot", "ADash", "ADashDot", "ADashDotDot" });
     Fill(*this, Submenu(MCanvas, "MFyldstil"),
         { "ASolidB", "AHorizontal", "AVertical", "AFDiagonal", "ABDiagonal", "ACross", "ADiagCross" });
-    // The "Billede" submenu of the file commands heads the picture menu (also when the file
-    // menu is built after this one).
+    // The "Billede" submenu of the file commands (built before these menus) heads the picture
+    // menu.
     QAction* PictureTop = MBilledeMenu->addSeparator();
-    const auto AddBillede = [this, PictureTop] {
-        if (MBillede && !MBilledeMenu->actions().contains(MBillede->menuAction()))
-            MBilledeMenu->insertMenu(PictureTop, MBillede);
-    };
-    AddBillede();
-    connect(MBilledeMenu, &QMenu::aboutToShow, this, AddBillede);
+    if (MBillede)
+        MBilledeMenu->insertMenu(PictureTop, MBillede);
     Fill(*this, Submenu(MBilledeMenu, "MSkaler"), { "AScale", "AScaleToWidth", "AScaleToHeight" });
     Fill(*this, Submenu(MBilledeMenu, "MDrej"), { "AFlip1", "AFlip2", "-", "ADrej1", "ADrej2", "ADrej3" });
     Fill(*this, MBilledeMenu, { "AFlyt", "ACutToFocus", "-" });

@@ -441,10 +441,7 @@ void TMainform::FirstShow()
 {
     Opstart = false;
     // 1: the size and place.
-    if (poNummer != 0)
-        ApplyLayoutPreset();
-    else
-        SetFrameSize(TOptions::UsableSize(Opt.MainW, 1100), TOptions::UsableSize(Opt.MainH, 1000));
+    ApplyLayoutPreset();
     FormXY(this, Opt.MainX, Opt.MainY);
     // 2: the language.
     SetSprog();
@@ -663,6 +660,11 @@ void TMainform::SetLayoutPreset(int Number)
     UpdateActions();
 }
 
+TImagePic* TMainform::ActiveImage() const
+{
+    return GForm ? GForm->Image : nullptr;
+}
+
 void TMainform::ApplyLayoutPreset()
 {
     switch (poNummer) {
@@ -786,11 +788,6 @@ bool TMainform::eventFilter(QObject* Watched, QEvent* Event)
         if (DockedEvent(Window, Event))
             return true;
     return QMainWindow::eventFilter(Watched, Event);
-}
-
-void TMainform::changeEvent(QEvent* Event)
-{
-    QMainWindow::changeEvent(Event);
 }
 
 // ---- dropped files ----

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 #include <algorithm>
@@ -15,24 +16,6 @@
 namespace {
 
 // Sets the bar's tabs without the change handler taking them for the user's choice.
-class TTabUpdate
-{
-public:
-    explicit TTabUpdate(bool& Flag)
-        : FFlag(Flag)
-        , FOld(Flag)
-    {
-        FFlag = true;
-    }
-    ~TTabUpdate() { FFlag = FOld; }
-    TTabUpdate(const TTabUpdate&) = delete;
-    TTabUpdate& operator=(const TTabUpdate&) = delete;
-
-private:
-    bool& FFlag;
-    bool FOld;
-};
-
 int FirstTab(const QTabBar& Bar, const QString& Navn)
 {
     for (int I = 0; I < Bar.count(); ++I)
@@ -47,7 +30,7 @@ void TMainform::AddTab(const QString& Navn)
 {
     if (!Opt.FilBog)
         return;
-    TTabUpdate Updating(FTabsUpdating);
+    const QScopedValueRollback Updating(FTabsUpdating, true);
     TabCon->addTab(Navn);
     TabCon->setCurrentIndex(TabCon->count() - 1);
 }
@@ -56,7 +39,7 @@ void TMainform::RemoveTab(const QString& Navn)
 {
     if (!Opt.FilBog)
         return;
-    TTabUpdate Updating(FTabsUpdating);
+    const QScopedValueRollback Updating(FTabsUpdating, true);
     if (const int I = FirstTab(*TabCon, Navn); I >= 0)
         TabCon->removeTab(I);
 }
@@ -65,7 +48,7 @@ void TMainform::TabFocus(const QString& Navn)
 {
     if (!Opt.FilBog)
         return;
-    TTabUpdate Updating(FTabsUpdating);
+    const QScopedValueRollback Updating(FTabsUpdating, true);
     if (const int I = FirstTab(*TabCon, Navn); I >= 0)
         TabCon->setCurrentIndex(I);
 }
@@ -118,7 +101,7 @@ void TMainform::SortTabs()
     TVimloform* Active = GForm.data();
     int ActiveTab = -1;
     std::vector<bool> Placed(Walk.size(), false);
-    TTabUpdate Updating(FTabsUpdating);
+    const QScopedValueRollback Updating(FTabsUpdating, true);
     while (TabCon->count() > 0)
         TabCon->removeTab(TabCon->count() - 1);
     for (const QString& Navn : Names) {

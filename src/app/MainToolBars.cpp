@@ -438,7 +438,7 @@ void TMainform::BuildToolBars()
     // A pen width field sets the picture's pen width and the other field's text.
     const auto PenMirror = [this](QLineEdit* Edit, QLineEdit* Other) {
         connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Other](const QString& Text) {
-            TImagePic* Image = GForm && GForm->Image ? GForm->Image : nullptr;
+            TImagePic* Image = ActiveImage();
             if (!Image)
                 return;
             Image->SetPenWidth(TAlmenX().EditByte(Text));

@@ -19,11 +19,6 @@ QString U(const char* S)
     return QString::fromUtf8(S);
 }
 
-TImagePic* ActiveImage(const TMainform& Main)
-{
-    return Main.GForm && Main.GForm->Image ? Main.GForm->Image : nullptr;
-}
-
 // A tool command: its tool number and texts.
 struct TToolCommand
 {
@@ -161,13 +156,13 @@ bool TMainform::ToolTakesAutoPerform(int Nr)
 void TMainform::ChooseTool(int Nr)
 {
     UserToolnummer = Nr;
-    if (TImagePic* Image = ActiveImage(*this))
+    if (TImagePic* Image = ActiveImage())
         Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
 }
 
 void TMainform::CreateToolActions()
 {
-    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage(*this)); };
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
 
     for (const TToolCommand& T : ToolCommands) {
         TMainAction* A
@@ -176,18 +171,18 @@ void TMainform::CreateToolActions()
         A->setCheckable(true);
         const int Nr = T.Nr;
         A->OnUpdate = [this, Nr](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image);
             Sender->setChecked(Image && Image->ToolNr() == Nr);
         };
         A->OnExecute = [this, Nr](TMainAction*) {
-            if (ActiveImage(*this))
+            if (ActiveImage())
                 ChooseTool(Nr);
         };
     }
     Action(QStringLiteral("AFocus"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     Action(QStringLiteral("AFocus"))->OnExecute = [this](TMainAction*) {
-        if (!ActiveImage(*this))
+        if (!ActiveImage())
             return;
         ChooseTool(0);
         topBog->setCurrentIndex(1);
@@ -196,7 +191,7 @@ void TMainform::CreateToolActions()
     TMainAction* A = Action(QStringLiteral("ASelCopy"));
     A->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     A->OnExecute = [this](TMainAction*) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         if (!Image)
             return;
         UserToolnummer = 101;
@@ -210,12 +205,12 @@ void TMainform::CreateToolActions()
         A->setCheckable(true);
         const TPenStyle Style = P.Style;
         A->OnUpdate = [this, Style](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image);
             Sender->setChecked(Image && Image->PenStyle() == Style);
         };
         A->OnExecute = [this, Style](TMainAction*) {
-            if (TImagePic* Image = ActiveImage(*this))
+            if (TImagePic* Image = ActiveImage())
                 Image->SetPenStyle(Style);
         };
     }
@@ -225,12 +220,12 @@ void TMainform::CreateToolActions()
         A->setCheckable(true);
         const TBrushStyle Style = B.Style;
         A->OnUpdate = [this, Style](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage(*this);
+            TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image);
             Sender->setChecked(Image && Image->BrushStyle() == Style);
         };
         A->OnExecute = [this, Style](TMainAction*) {
-            if (TImagePic* Image = ActiveImage(*this))
+            if (TImagePic* Image = ActiveImage())
                 Image->SetBrushStyle(Style);
         };
     }
@@ -270,7 +265,7 @@ void TMainform::CreateToolActions()
     A->setIcon(CommandIcon(QStringLiteral("ASetColorFromPic")));
     A->OnUpdate = OnPicture;
     A->OnExecute = [this](TMainAction*) {
-        TImagePic* Image = ActiveImage(*this);
+        TImagePic* Image = ActiveImage();
         if (!Image)
             return;
         GForm->OnlyColor = true;
@@ -283,7 +278,7 @@ void TMainform::CreateToolActions()
 
 void TMainform::PenWidthButton(int Width)
 {
-    TImagePic* Image = ActiveImage(*this);
+    TImagePic* Image = ActiveImage();
     if (!Image)
         return;
     Image->SetPenWidth(Width);
@@ -313,7 +308,7 @@ void CheckOneOf(TMainform& Main, const char* Checked)
 
 void SetMetode(TMainform& Main, TMetaMetode Metode, const char* Name)
 {
-    if (TImagePic* Image = ActiveImage(Main))
+    if (TImagePic* Image = Main.ActiveImage())
         Image->SetMetaMetode(Metode);
     CheckOneOf(Main, Name);
 }
@@ -340,7 +335,7 @@ void TMainform::MetaFarveFraBox(TColor Farve)
     for (TColorPan* Pan : { Metapan, ColorPan1 })
         if (Pan)
             Pan->FarveFelt(0, Farve);
-    if (TImagePic* Image = ActiveImage(*this))
+    if (TImagePic* Image = ActiveImage())
         Image->SetMetaFarve(Farve);
 }
 
@@ -349,13 +344,13 @@ void TMainform::TransColorFraBox(TColor Farve)
     for (TColorPan* Pan : { Transpan, ColorPan2 })
         if (Pan)
             Pan->FarveFelt(0, Farve);
-    if (TImagePic* Image = ActiveImage(*this))
+    if (TImagePic* Image = ActiveImage())
         Image->SetTransFarve(Farve);
 }
 
 void TMainform::MetaFarveFraPic()
 {
-    TImagePic* Image = ActiveImage(*this);
+    TImagePic* Image = ActiveImage();
     if (!Image)
         return;
     GForm->ReturnToTool = true;
@@ -369,14 +364,14 @@ void TMainform::moveObject(int aRetning)
 {
     if (Timer && Timer->isActive())
         return;
-    TImagePic* Image = ActiveImage(*this);
+    TImagePic* Image = ActiveImage();
     if (!Image || aRetning < 1 || aRetning > 4)
         return;
     static constexpr TFlytRetning Directions[] = { frLeft, frRight, frUp, frDown };
     Image->SetMoveStep(TAlmenX().EditByte(stepEdit ? stepEdit->text() : QStringLiteral("1")));
     flytRetning = Directions[aRetning - 1];
     Image->Flyt(flytRetning);
-    if (Timer && ActiveImage(*this)) {
+    if (Timer && ActiveImage()) {
         Timer->setInterval(500);
         Timer->start();
     }
@@ -390,7 +385,7 @@ void TMainform::moveObjectStop()
 
 void TMainform::MoveTimerTick()
 {
-    TImagePic* Image = ActiveImage(*this);
+    TImagePic* Image = ActiveImage();
     if (!Image || flytRetning == frNone) {
         moveObjectStop();
         return;
@@ -424,7 +419,7 @@ void TMainform::ShowObjektType()
 {
     if (!ObjektReg)
         return;
-    TImagePic* Image = ActiveImage(*this);
+    TImagePic* Image = ActiveImage();
     QString Name;
     if (Image)
         Name = Image->ObjektNr() == -2 ? QStringLiteral("ObjektDup")

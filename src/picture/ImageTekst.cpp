@@ -69,17 +69,15 @@ void TImageTekst::WriteText()
     const TBlock Block = PlaceBlock();
     Painter->SetFarveNormal(PenColor());
     Painter->SetFarveSkygge(BrushColor());
-    std::vector<TPiece> Pieces = FAnvendMerFont && FSomEnLinie ? LayOutOneLine(Block) : LayOutLines(Block);
-    const std::vector<TPiece> Laid = Pieces;
-    WritePieces(MetaBitmap.Canvas(), Pieces);
+    const std::vector<TPiece> Laid
+        = FAnvendMerFont && FSomEnLinie ? LayOutOneLine(Block) : LayOutLines(Block);
+    const std::vector<TPiece> Written = WritePieces(MetaBitmap.Canvas(), Laid);
     if (MetaMetode() == mmNormal) {
-        std::vector<TPiece> Again = Laid;
-        WritePieces(Picture().Canvas(), Again);
-        Again = Laid;
-        WritePieces(Canvas(), Again);
-        SetWrittenArea(Pieces);
+        WritePieces(Picture().Canvas(), Laid);
+        WritePieces(Canvas(), Laid);
+        SetWrittenArea(Written);
     } else {
-        SetWrittenArea(Pieces);
+        SetWrittenArea(Written);
         const TRect Area = FR;
         ApplyMetaRule();
         DefFocusRect(Area.Left, Area.Top, Area.Right, Area.Bottom);
@@ -186,11 +184,12 @@ std::vector<TImageTekst::TPiece> TImageTekst::LayOutOneLine(const TBlock& Block)
     return Pieces;
 }
 
-void TImageTekst::WritePieces(TCanvas& Can, std::vector<TPiece>& Pieces)
+std::vector<TImageTekst::TPiece> TImageTekst::WritePieces(TCanvas& Can, std::vector<TPiece> Pieces)
 {
     TTekstX& Painter = *TekstBog();
     for (TPiece& P : Pieces)
         P.R = Painter.SkrivTekst(Can, P.R, *P.Font, P.Text, 1);
+    return Pieces;
 }
 
 void TImageTekst::SetWrittenArea(const std::vector<TPiece>& Pieces)

@@ -74,8 +74,8 @@ private:
     QString ExtraText(int I) const;
     std::vector<TPiece> LayOutLines(const TBlock& Block) const;
     std::vector<TPiece> LayOutOneLine(const TBlock& Block);
-    // Writes every piece on the canvas; each piece's rectangle becomes the one the painter used.
-    void WritePieces(TCanvas& Can, std::vector<TPiece>& Pieces);
+    // Writes every piece on the canvas; gives the pieces with the rectangles the painter used.
+    std::vector<TPiece> WritePieces(TCanvas& Can, std::vector<TPiece> Pieces);
     // Sets X1..Y2 and FR to the written area, grown for the focus marking.
     void SetWrittenArea(const std::vector<TPiece>& Pieces);
 

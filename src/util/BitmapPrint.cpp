@@ -1,27 +1,7 @@
 #include "util/BitmapPrint.h"
 
 #include "platform/Graphics.h"
-
-#include <cfenv>
-#include <climits>
-#include <cmath>
-
-int RoundHalfEven(double Value)
-{
-    if (std::isnan(Value))
-        return 0;
-    if (Value >= double(INT_MAX))
-        return INT_MAX;
-    if (Value <= double(INT_MIN))
-        return INT_MIN;
-    // nearbyint rounds by the current mode, which is to nearest, halves to even, unless
-    // someone changed it; make sure.
-    const int OldMode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double Rounded = std::nearbyint(Value);
-    std::fesetround(OldMode);
-    return int(Rounded);
-}
+#include "platform/Numerics.h"
 
 TBitmapPrint::TBitmapPrint()
     : FPrinter(std::make_unique<TQtPrinterDevice>())
@@ -97,7 +77,7 @@ TRect TBitmapPrint::CmRect(double cmX1, double cmY1, double cmX2, double cmY2) c
 {
     const double R = FPrinter->Resolution();
     const QPoint Offset = FPrinter->PhysicalOffset();
-    const auto Dots = [R](double Cm) { return RoundHalfEven(R * Cm / 2.54); };
+    const auto Dots = [R](double Cm) { return Round(R * Cm / 2.54); };
     const int Left = Dots(cmX1) - Offset.x();
     const int Top = Dots(cmY1) - Offset.y();
     return Rect(Left, Top, Left + Dots(cmX2), Top + Dots(cmY2));

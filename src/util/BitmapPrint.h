@@ -12,9 +12,6 @@
 
 class TBitmap;
 
-// Rounds to the nearest whole number, halves to the even one.
-int RoundHalfEven(double Value);
-
 class TBitmapPrint
 {
 public:

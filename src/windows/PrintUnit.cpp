@@ -4,6 +4,7 @@
 #include "app/VimloUnit.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
+#include "platform/Numerics.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -35,12 +36,12 @@ int ClampToInt(long long Value)
 // Value * Procent / 100 rounded to nearest, halves to even, without overflow.
 int Scaled(int Value, int Procent)
 {
-    return RoundHalfEven(double(Value) * double(Procent) / 100.0);
+    return Round(double(Value) * double(Procent) / 100.0);
 }
 
 int Sixteenth(int Value)
 {
-    return RoundHalfEven(double(Value) / 16.0);
+    return Round(double(Value) / 16.0);
 }
 
 } // namespace
@@ -285,7 +286,8 @@ void TPrintform::BuildControls()
     Whole->addLayout(Columns);
     Whole->addLayout(ButtonRow);
 
-    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent, Edit5 })
+    // The copies take no part in the layout.
+    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent })
         connect(Edit, &QLineEdit::textChanged, this, [this] { UpdateLayout(); });
 }
 
@@ -445,8 +447,7 @@ bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<con
     Dialog.Edit8->setText(QString::number(PageH));
     Dialog.Edit1->setText(QString::number(Print.X1()));
     Dialog.Edit2->setText(QString::number(Print.Y1()));
-    Dialog.Edit6->setText(QString::number(Shown->Width()));
-    Dialog.Edit9->setText(QString::number(Shown->Height()));
+    // The printed size (Edit6, Edit9) follows from the picture and the percentage.
     Dialog.EditProcent->setText(QStringLiteral("400"));
     Dialog.UpdateLayout();
     if (Dialog.ShowModal() != QDialog::Accepted)

@@ -33,7 +33,6 @@ protected:
     CommandsTest()
     {
         Main = std::make_unique<TMainform>();
-        Main->CreateCommandActions(); // no-op when the constructor made them
         Main->Opt.GBredde = 60;
         Main->Opt.GHojde = 40;
     }
@@ -264,10 +263,9 @@ TEST_F(CommandsTest, RulesThatFollowThePictureState)
     EXPECT_FALSE(Image->InfoString().isEmpty());
     Run("AUndo");
     EXPECT_TRUE(A("ARedo")->isEnabled());
-    EXPECT_EQ(A("AUndo")->isEnabled(), Image->CanUndo());
-    if (!Image->CanUndo()) {
-        EXPECT_EQ(A("AUndo")->text(), QStringLiteral("Annuller"));
-    }
+    EXPECT_FALSE(Image->CanUndo());
+    EXPECT_FALSE(A("AUndo")->isEnabled());
+    EXPECT_EQ(A("AUndo")->text(), QStringLiteral("Annuller"));
 
     // The properties page command is off while its page is shown.
     Main->topBog->show();
@@ -881,9 +879,8 @@ TEST_F(CommandsTest, MenusInTheirOrder)
     const qsizetype First = Titles.indexOf(Expected.first());
     ASSERT_GE(First, 0) << Titles.join(u',').toStdString();
     EXPECT_EQ(Titles.mid(First, Expected.size()), Expected);
-    if (Main->MFiler) {
-        EXPECT_EQ(Titles.indexOf(Main->MFiler->title()), First - 1) << "the commands follow the file menu";
-    }
+    ASSERT_NE(Main->MFiler, nullptr);
+    EXPECT_EQ(Titles.indexOf(Main->MFiler->title()), First - 1) << "the commands follow the file menu";
     EXPECT_EQ(Titles.last(), QStringLiteral("Programopsætning"));
 
     EXPECT_EQ(Entries(Main->MRediger).join(u' '),
@@ -907,10 +904,8 @@ TEST_F(CommandsTest, MenusInTheirOrder)
     const QStringList Picture = Entries(Main->MBilledeMenu);
     EXPECT_EQ(Picture.mid(Picture.indexOf(QStringLiteral("[MSkaler]"))).join(u' '),
         QStringLiteral("[MSkaler] [MDrej] AFlyt ACutToFocus - [MFarveMani] AReducer AAdjust"));
-    if (Main->MFiler) {
-        const QString File = Entries(Main->MFiler).join(u' ');
-        EXPECT_TRUE(File.endsWith(QStringLiteral("APrinterProp - AProp - ACloseProg"))) << File.toStdString();
-    }
+    const QString File = Entries(Main->MFiler).join(u' ');
+    EXPECT_TRUE(File.endsWith(QStringLiteral("APrinterProp - AProp - ACloseProg"))) << File.toStdString();
     EXPECT_EQ(Entries(Main->PU).join(u' '),
         QStringLiteral(
             "AUndo ARedo - ACopy APaste APasteTrans ASelectAll - AReloadVimlo ACloseVimlo ACloseAll"));

@@ -533,8 +533,7 @@ TEST_F(PictureWindowTest, ActivationMakesTheWindowActiveUnlessAPickRuns)
 TEST_F(PictureWindowTest, RightPressOnTheBoxOpensThePopupMenu)
 {
     TVimloform* Form = NewPicture();
-    if (!Main->PU)
-        Main->PU = new QMenu(Main.get());
+    ASSERT_NE(Main->PU, nullptr);
     Main->PU->hide();
     QWidget* Viewport = Form->Box->viewport();
     QMouseEvent Press(QEvent::MouseButtonPress, QPointF(2, 2), Viewport->mapToGlobal(QPointF(2, 2)),

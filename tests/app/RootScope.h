@@ -2,6 +2,8 @@
 // a test, and puts the old setting back afterwards.
 #pragma once
 
+#include "TestSupport.h" // WriteBytes, ReadBytes
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -37,16 +39,3 @@ private:
     bool FHad;
     QByteArray FOld;
 };
-
-inline bool WriteBytes(const QString& FileName, const QByteArray& Data)
-{
-    QDir().mkpath(QFileInfo(FileName).absolutePath());
-    QFile File(FileName);
-    return File.open(QIODevice::WriteOnly) && File.write(Data) == Data.size();
-}
-
-inline QByteArray ReadBytes(const QString& FileName)
-{
-    QFile File(FileName);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
-}

@@ -346,22 +346,14 @@ TEST_F(CliTest, InfoPrintsSizeAndKind)
     };
     const TInfoCase Cases[] = {
         { Input, "8 6 bmp\n" },
-        { FixturePath("jpeg/baseline_420.jpg"), "" },
-        { FixturePath("ico/bits24.ico"), "" },
+        { FixturePath("jpeg/baseline_420.jpg"), "64 32 jpg\n" },
+        { FixturePath("ico/bits24.ico"), "32 32 ico\n" },
     };
     for (const TInfoCase& Case : Cases) {
         const TRun Run = RunCli({ "--info", Case.File });
         EXPECT_EQ(Run.Status, 0) << Describe(Run);
         EXPECT_TRUE(Run.Err.isEmpty()) << Describe(Run);
-        if (!Case.Line.isEmpty()) {
-            EXPECT_EQ(Run.Out, Case.Line);
-            continue;
-        }
-        const QStringList Words = Run.Out.trimmed().split(QLatin1Char(' '));
-        ASSERT_EQ(Words.size(), 3) << Describe(Run);
-        EXPECT_GT(Words[0].toInt(), 0);
-        EXPECT_GT(Words[1].toInt(), 0);
-        EXPECT_EQ(Words[2], Case.File.endsWith("ico") ? "ico" : "jpg");
+        EXPECT_EQ(Run.Out, Case.Line);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "TestSupport.h"
+
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -8,23 +10,6 @@
 #include <sys/stat.h>
 #include <thread>
 
-namespace {
-
-QByteArray Content(const QString& FileName)
-{
-    QFile File(FileName);
-    return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
-}
-
-void Put(const QString& FileName, const QByteArray& Data)
-{
-    QFile File(FileName);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(Data);
-}
-
-} // namespace
-
 // A writer that gives up half way leaves the old file whole and no half-written file beside it;
 // its reason is what the caller hears.
 TEST(Files, AWriterThatFailsLeavesTheOldFileWhole)
@@ -32,7 +17,7 @@ TEST(Files, AWriterThatFailsLeavesTheOldFileWhole)
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
     const QString Name = Dir.filePath(QStringLiteral("billede.jpg"));
-    Put(Name, "old picture");
+    ASSERT_TRUE(WriteBytes(Name, "old picture"));
 
     QString Error;
     const bool Written = WriteFileAtomically(
@@ -45,12 +30,12 @@ TEST(Files, AWriterThatFailsLeavesTheOldFileWhole)
         &Error);
     EXPECT_FALSE(Written);
     EXPECT_EQ(Error, QStringLiteral("The picture is too large."));
-    EXPECT_EQ(Content(Name), QByteArray("old picture"));
+    EXPECT_EQ(ReadBytes(Name), QByteArray("old picture"));
     EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("billede.jpg") });
 
     EXPECT_TRUE(WriteFileAtomically(
         Name, [](QIODevice& Device, QString*) { return Device.write("new picture") == 11; }, &Error));
-    EXPECT_EQ(Content(Name), QByteArray("new picture"));
+    EXPECT_EQ(ReadBytes(Name), QByteArray("new picture"));
 }
 
 TEST(Files, OpeningAndWritingFailuresAreReported)
@@ -63,7 +48,7 @@ TEST(Files, OpeningAndWritingFailuresAreReported)
     EXPECT_FALSE(Error.isEmpty());
 
     const QString Big = Dir.filePath(QStringLiteral("big.bmp"));
-    Put(Big, QByteArray(2000, 'x'));
+    ASSERT_TRUE(WriteBytes(Big, QByteArray(2000, 'x')));
     Error.clear();
     QFile BigFile;
     EXPECT_FALSE(OpenFileForReading(BigFile, Big, 1000, &Error));
@@ -97,7 +82,7 @@ TEST(Files, WholeFilesOfEverySizeReadBackExactly)
         for (char& Byte : Written)
             Byte = static_cast<char>(Random.generate());
         const QString Name = Dir.filePath(QStringLiteral("f%1.bmp").arg(Size));
-        Put(Name, Written);
+        ASSERT_TRUE(WriteBytes(Name, Written));
         QByteArray Read("stale");
         QString Error;
         ASSERT_TRUE(ReadWholeFile(Name, Read, qint64(2) << 30, &Error)) << Error.toStdString();

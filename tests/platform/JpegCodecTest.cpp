@@ -326,11 +326,11 @@ TEST(JpegEncode, ADeviceGetsTheBytesMemoryGets)
 TEST(JpegEncode, ADeviceThatRefusesBytesFailsTheWrite)
 {
     const QImage Source = NaturalPicture(700, 500, 11);
+    QByteArray Full;
+    ASSERT_TRUE(WriteJpeg(Source, 97, Full));
     // Refused at the first chunk, in the middle, and with the last bytes at the end.
     for (const qint64 FailAt : { qint64(0), qint64(100000), qint64(-2) }) {
         SCOPED_TRACE(FailAt);
-        QByteArray Full;
-        ASSERT_TRUE(WriteJpeg(Source, 97, Full));
         TTrickleDevice Device({}, 1000, FailAt == -2 ? Full.size() - 1 : FailAt);
         Device.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
         QString Error;

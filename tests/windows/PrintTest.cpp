@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
+#include "platform/Numerics.h"
 #include "platform/Printer.h"
 #include "util/BitmapPrint.h"
 #include "windows/PrintUnit.h"
@@ -117,7 +118,7 @@ TEST(PrintArithmetic, RoundsHalvesToEvenAndClampsToInt)
     } Cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { 3.5, 4 }, { 2.4999, 2 }, { -0.5, 0 }, { -1.5, -2 },
         { -2.6, -3 }, { 1e300, INT_MAX }, { -1e300, INT_MIN }, { std::nan(""), 0 } };
     for (const auto& C : Cases)
-        EXPECT_EQ(RoundHalfEven(C.Value), C.Expected) << C.Value;
+        EXPECT_EQ(Round(C.Value), C.Expected) << C.Value;
 }
 
 TEST(PrintArithmetic, LayoutGivesPrintedSizeMarginsAndPreview)
