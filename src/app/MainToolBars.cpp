@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "controls/ColorPan.h"
+#include "controls/DigitsEdit.h"
 #include "util/AlmenX.h"
 
 #include <QCheckBox>
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -96,12 +96,8 @@ QFrame* Separator(QWidget* Parent)
 
 QLineEdit* DigitsEdit(QWidget* Parent, const char* Name, int MaxLength, int Width)
 {
-    auto* Edit = new QLineEdit(Parent);
+    QLineEdit* Edit = NewDigitsEdit(Parent, MaxLength, Width);
     Edit->setObjectName(U(Name));
-    Edit->setMaxLength(MaxLength);
-    Edit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), Edit));
-    Edit->setFixedWidth(Width);
     return Edit;
 }
 

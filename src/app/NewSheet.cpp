@@ -1,6 +1,7 @@
 #include "app/NewSheet.h"
 
 #include "app/Main.h"
+#include "controls/DigitsEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -130,12 +130,7 @@ TNewSheet::TNewSheet(TMainform& Main)
 
 QLineEdit* TNewSheet::MakeField(int MaxLength)
 {
-    auto* Field = new QLineEdit(NewGroup);
-    Field->setMaxLength(MaxLength);
-    Field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), Field));
-    Field->setFixedWidth(MaxLength > 2 ? 52 : 36);
-    return Field;
+    return NewDigitsEdit(NewGroup, MaxLength, MaxLength > 2 ? 52 : 36);
 }
 
 void TNewSheet::BindActions()

@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "controls/ColorPan.h"
+#include "controls/DigitsEdit.h"
 #include "controls/Palettes.h"
 
 #include <QButtonGroup>
@@ -16,7 +17,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,12 +38,7 @@ protected:
 
 QLineEdit* DigitField(QWidget* Parent, int MaxLength)
 {
-    auto* Field = new QLineEdit(Parent);
-    Field->setMaxLength(MaxLength);
-    Field->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(MaxLength)), Field));
-    Field->setFixedWidth(44);
-    return Field;
+    return NewDigitsEdit(Parent, MaxLength, 44);
 }
 
 QComboBox* ColourChooser(QWidget* Parent)

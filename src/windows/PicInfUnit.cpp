@@ -90,8 +90,7 @@ void TInfForm::ShowModal()
         ShowHook(*this);
         return;
     }
-    const QRect Frame = Main().frameGeometry();
-    move(Frame.center() - QPoint(width() / 2, height() / 2));
+    CentreOnMain();
     okKnap->setFocus();
     exec();
 }

@@ -58,8 +58,7 @@ bool TspmFormen::Ask()
 {
     if (AnswerHook)
         return AnswerHook(*this);
-    const QRect Frame = Main().frameGeometry();
-    move(Frame.center() - QPoint(width() / 2, height() / 2));
+    CentreOnMain();
     okButton->setFocus();
     return exec() == QDialog::Accepted;
 }

@@ -12,16 +12,6 @@
 
 std::function<int(TSpmform& Box)> TSpmform::AnswerHook;
 
-namespace {
-
-void CentreOn(QWidget& Box, const QWidget& Owner)
-{
-    const QRect Frame = Owner.frameGeometry();
-    Box.move(Frame.center() - QPoint(Box.width() / 2, Box.height() / 2));
-}
-
-} // namespace
-
 TSpmform::TSpmform(TMainform& Main)
     : TToolWindow(Main, QStringLiteral("Spørgsmål"), QStringLiteral("Question"))
 {
@@ -85,7 +75,7 @@ int TSpmform::Ask()
 {
     if (AnswerHook)
         return AnswerHook(*this);
-    CentreOn(*this, Main());
+    CentreOnMain();
     jaKnap->setFocus();
     const int Result = exec();
     return Result == mrYes || Result == mrNo ? Result : mrCancel;

@@ -59,6 +59,12 @@ void TToolWindow::SetLeftTop(int X, int Y)
         move(X, Y); // QWidget::move places the frame of a top-level window
 }
 
+void TToolWindow::CentreOnMain()
+{
+    const QRect Frame = FMain.frameGeometry();
+    move(Frame.center() - QPoint(width() / 2, height() / 2));
+}
+
 void TToolWindow::SetBounds(int X, int Y, int Width, int Height)
 {
     const auto Usable = [](int Value) { return Value >= 50 && Value <= 4000; };

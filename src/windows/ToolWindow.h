@@ -50,6 +50,8 @@ public:
     void SetDocked(bool Value) { FDocked = Value; }
 
 protected:
+    // Moves the window so that its centre is the main window's centre (a question box).
+    void CentreOnMain();
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
