@@ -1,9 +1,7 @@
 #include "app/Information.h"
 
-#include "app/Main.h"
-
-TinformationsForm::TinformationsForm(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Information"), QStringLiteral("Information"))
+TinformationsForm::TinformationsForm(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Information"), QStringLiteral("Information"))
 {
     setMinimumSize(580, 570);
     setMaximumWidth(580);

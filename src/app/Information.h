@@ -6,5 +6,5 @@
 class TinformationsForm : public TToolWindow
 {
 public:
-    explicit TinformationsForm(TMainform& Main);
+    explicit TinformationsForm(TWindowContext& Context);
 };

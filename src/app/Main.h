@@ -22,6 +22,7 @@
 #include "app/SettingsFiles.h"
 #include "controls/RammeX.h"
 #include "picture/ImageMani.h" // TFlytRetning
+#include "windows/WindowContext.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -78,8 +79,7 @@ class TprojektForm;
 class TspmFormen;
 class TinformationsForm;
 
-// The dock panels of the main window.
-enum class TDockPanel { dropbog, dropbogRed, billedBog };
+class TMainWindowContext;
 
 class TMainform : public QMainWindow
 {
@@ -105,6 +105,8 @@ public:
     // Creates the 23 tool windows in their fixed order, hidden; called once right after the
     // main window is made (the windows take their places from Opt).
     void CreateToolWindows();
+    // The windows' one way into the program (forwards to this window).
+    TWindowContext& WindowContext() const;
     TScaleform* Scaleform = nullptr;
     TFarveform* Farveform = nullptr;
     TBibform* Bibform = nullptr;
@@ -146,11 +148,13 @@ public:
     TOptions Opt;
     // The active picture window; null when there is none. Check it again after anything
     // that lets the event loop run.
+    // Set only through SetActivePicture.
     QPointer<TVimloform> GForm;
+    // GForm := Form; the windows are told when it changed.
+    void SetActivePicture(TVimloform* Form);
     // The active picture window's picture control; null when no picture window is active.
     TImagePic* ActiveImage() const;
     bool NewImage = false;
-    QString GalBib;
     QString KlicheBib;
     QString KlipbordBib;
     int KlipbordCount = -1;
@@ -158,13 +162,9 @@ public:
     int newPictureCount = 0;
     bool PasteAsElipse = false;
     int UserToolnummer = 0;
-    QString PalFilnavn;
     int MenuExeStartnummer = 0;
-    bool gemKlip = false;
-    bool transInsert = false;
-    bool ShowClipboard = false; // the "Vis klipbord" check box
-    QString fontname1, fontname2;
-    int fontsize1 = 12, fontsize2 = 8;
+    // The settings windows share (the picture box's folder, the palette file, the fonts ...).
+    TWindowSettings Shared;
     QString infoDir;
     std::unique_ptr<TReopenFilerX> favDir;
     std::unique_ptr<TReopenFilerX> favFiler;
@@ -231,7 +231,8 @@ public:
     void ActivatePictureWindow(TVimloform* Form);
 
     // ---- file commands (MainFileCommands.cpp) ----
-    void HentPicture(const QString& Fnavn);
+    // Opens Fnavn in a new picture window; true when it was read.
+    bool HentPicture(const QString& Fnavn);
     void openProjektBitmap(int aBredde, int aHojde);
     // The save dialog for Form's picture; true when the picture was saved.
     bool SaveAsDialog(TVimloform* Form);
@@ -422,4 +423,5 @@ private:
     std::vector<TMainAction*> FActions;
     QStringList FArguments;
     bool FClosing = false;
+    std::unique_ptr<TMainWindowContext> FWindowContext;
 };

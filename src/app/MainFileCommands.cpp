@@ -3,6 +3,7 @@
 // close all, quit, the wallpaper, the recent documents, printing and the picture
 // information box, with their actions and the "Filer" menu.
 #include "app/Main.h"
+#include "app/MainPrint.h"
 #include "app/NewSheet.h"
 #include "app/OptionsPage.h"
 #include "app/VimloUnit.h"
@@ -152,7 +153,7 @@ void MagnifierOn(TMainform& Main, TVimloform* Form)
 {
     if (!Form || Form->MiniPix())
         return;
-    Main.GForm = Form;
+    Main.SetActivePicture(Form);
     if (TMainAction* Zoom = Main.Action(QStringLiteral("AMiniPix"))) {
         Zoom->Update();
         Zoom->trigger();
@@ -253,14 +254,14 @@ int TMainform::SaveFilterIndex(const QString& Navn)
     return 1;
 }
 
-void TMainform::HentPicture(const QString& Fnavn)
+bool TMainform::HentPicture(const QString& Fnavn)
 {
     if (Fnavn.isEmpty() || !QFileInfo(Fnavn).isFile())
-        return;
+        return false;
     NewImage = false;
     QPointer<TVimloform> Form = CreatePictureWindow();
     if (!Form)
-        return;
+        return false;
     if (Form->Image->LoadBitmap(Fnavn)) {
         const QString Filnavn = Form->Image->Filnavn();
         if (Filnavn.isEmpty())
@@ -275,7 +276,7 @@ void TMainform::HentPicture(const QString& Fnavn)
         // Only a lower-case ".ico" asks for the magnifier; the reading ignores the case.
         if (Form && GetExt(Filnavn) == QLatin1String("ico"))
             MagnifierOn(*this, Form);
-        return;
+        return true;
     }
     if (Engelsk())
         ShowMessage(QStringLiteral("Error: Unknown!"));
@@ -283,6 +284,7 @@ void TMainform::HentPicture(const QString& Fnavn)
         ShowMessage(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"));
     if (Form)
         ShowPictureWindow(*this, Form);
+    return false;
 }
 
 void TMainform::openProjektBitmap(int aBredde, int aHojde)
@@ -513,7 +515,7 @@ void TMainform::CreateFileActions()
         for (auto It = Windows.rbegin(); It != Windows.rend(); ++It) {
             if (!*It)
                 continue;
-            GForm = *It;
+            SetActivePicture(*It);
             if (QWidget* Frame = (*It)->Frame())
                 Frame->close();
             else

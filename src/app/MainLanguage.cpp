@@ -10,7 +10,6 @@
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
-#include "picture/ZoomUnit.h"
 #include "platform/Messages.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
@@ -27,6 +26,7 @@
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
+#include "windows/ZoomUnit.h"
 #include "windows/font.h"
 
 #include <QApplication>
@@ -119,6 +119,7 @@ void TMainform::SetSprog()
     for (TVimloform* Form : PictureWindows())
         if (Form->Image)
             Form->Image->SetSprog(English ? stEngelsk : stDansk);
+    WindowContext().Notify(TContextEvent::LanguageChanged);
 }
 
 void TMainform::SetFrameTexts(bool English)

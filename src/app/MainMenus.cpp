@@ -106,8 +106,8 @@ void TMainform::BuildCommandMenus()
             return;
         }
         QStringList Arguments { Engelsk() ? QStringLiteral("engelsk") : QStringLiteral("dansk") };
-        if (!PalFilnavn.isEmpty() && QFileInfo(PalFilnavn).isFile())
-            Arguments << PalFilnavn;
+        if (!Shared.PalFilnavn.isEmpty() && QFileInfo(Shared.PalFilnavn).isFile())
+            Arguments << Shared.PalFilnavn;
         QString Error;
         if (!ShellServices().StartProgram(KuvoProgFilename, Arguments, &Error))
             ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))

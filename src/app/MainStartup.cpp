@@ -2,6 +2,7 @@
 // hints, dropped files and the small services other windows call.
 #include "app/DataFolders.h"
 #include "app/Main.h"
+#include "app/MainWindowContext.h"
 #include "app/NewSheet.h"
 #include "app/OptionsPage.h"
 #include "app/VimloUnit.h"
@@ -86,6 +87,7 @@ QScrollArea* Scrolled(QWidget* Content)
 
 TMainform::TMainform(const QStringList& Arguments)
     : FArguments(Arguments)
+    , FWindowContext(std::make_unique<TMainWindowContext>(*this))
 {
     setObjectName(QStringLiteral("Mainform"));
     setWindowTitle(QStringLiteral("Vimlo"));
@@ -123,6 +125,9 @@ TMainform::~TMainform()
     for (TToolWindow* Window : ToolWindows())
         Window->removeEventFilter(this);
     FActions.clear();
+    // The tool windows go first, while the context and the painters they use still exist.
+    for (TToolWindow* Window : ToolWindows())
+        delete Window;
 }
 
 void TMainform::SetupPainters()
@@ -156,6 +161,7 @@ void TMainform::ApplyPainterOptions()
     RammeKnap.SetReaktionOver(Opt.ButtonReaction());
     RammeKnap.SetFarveOmrids(Opt.KnapSelFarve);
     RammeKnap.SetFocusRamme(!Opt.DontUseFcol);
+    WindowContext().Notify(TContextEvent::LookChanged);
 }
 
 void TMainform::BuildFrame()
@@ -386,20 +392,20 @@ void TMainform::ReadFiles()
 void TMainform::ApplySettings(const TProgSettings& S)
 {
     designName = ApplyVisualStyle(S.DesignName, { TabCon, topBog, bogLinje, dropbog, infoBar });
-    GalBib = S.GalBib;
-    PalFilnavn = S.PalFilnavn;
-    gemKlip = S.GemKlip;
-    fontname1 = S.FontName1;
-    fontname2 = S.FontName2;
-    fontsize1 = S.FontSize1;
-    fontsize2 = S.FontSize2;
-    transInsert = S.TransInsert;
+    Shared.GalBib = S.GalBib;
+    Shared.PalFilnavn = S.PalFilnavn;
+    Shared.gemKlip = S.GemKlip;
+    Shared.fontname1 = S.FontName1;
+    Shared.fontname2 = S.FontName2;
+    Shared.fontsize1 = S.FontSize1;
+    Shared.fontsize2 = S.FontSize2;
+    Shared.transInsert = S.TransInsert;
     SetToolBookBottom(S.ToolBookBottom);
     topBog->setCurrentIndex(S.ToolBookPage);
     topBog->setVisible(S.ToolBookVisible);
     dropbog->setVisible(S.DockPanelVisible);
     bogLinje->setVisible(S.ToolLineVisible);
-    ShowClipboard = S.ShowClipboard;
+    Shared.ShowClipboard = S.ShowClipboard;
     SetToolLineBottom(S.ToolLineBottom);
     poNummer = S.LayoutPreset;
 }
@@ -409,20 +415,20 @@ TProgSettings TMainform::CurrentSettings() const
     TProgSettings S;
     S.English = Engelsk();
     S.DesignName = designName;
-    S.GalBib = GalBib;
-    S.PalFilnavn = PalFilnavn;
-    S.GemKlip = gemKlip;
-    S.FontName1 = fontname1;
-    S.FontName2 = fontname2;
-    S.FontSize1 = fontsize1;
-    S.FontSize2 = fontsize2;
-    S.TransInsert = transInsert;
+    S.GalBib = Shared.GalBib;
+    S.PalFilnavn = Shared.PalFilnavn;
+    S.GemKlip = Shared.gemKlip;
+    S.FontName1 = Shared.fontname1;
+    S.FontName2 = Shared.fontname2;
+    S.FontSize1 = Shared.fontsize1;
+    S.FontSize2 = Shared.fontsize2;
+    S.TransInsert = Shared.transInsert;
     S.ToolBookBottom = FToolBookBottom;
     S.ToolBookPage = topBog->currentIndex();
     S.ToolBookVisible = !topBog->isHidden();
     S.DockPanelVisible = !dropbog->isHidden();
     S.ToolLineVisible = !bogLinje->isHidden();
-    S.ShowClipboard = ShowClipboard;
+    S.ShowClipboard = Shared.ShowClipboard;
     S.ToolLineBottom = FToolLineBottom;
     S.LayoutPreset = poNummer;
     return S;
@@ -449,11 +455,8 @@ void TMainform::FirstShow()
     for (const QString& Path : StartPictures(FArguments, Opt.HentPics, PicsName))
         HentPicture(Path);
     // 4: the tool windows the options show.
-    const std::pair<TToolWindow*, bool> Shown[] { { GalForm, true }, { Klicheform, true },
-        { Farveform, Opt.FBoxVis }, { Tpform, Opt.PBoxVis }, { Colform, Opt.CBoxVis },
-        { Tekstform, Opt.Tbvis } };
-    for (const auto& [Window, Show] : Shown)
-        if (Window && Show)
+    for (TToolWindow* Window : ToolWindows())
+        if (Window->ShownAtStart())
             Window->ShowWindow();
     // Hints of the floating tool windows go to the status bar too.
     for (TToolWindow* Window : ToolWindows())
@@ -494,7 +497,7 @@ void TMainform::closeEvent(QCloseEvent* Event)
     }
     FClosing = true;
     WriteFiles();
-    GForm = nullptr;
+    SetActivePicture(nullptr);
     Event->accept();
 }
 
@@ -505,7 +508,7 @@ bool TMainform::CloseAllForQuit()
     for (auto It = Guarded.rbegin(); It != Guarded.rend(); ++It) {
         if (!*It)
             continue; // closed while an earlier question was open
-        GForm = *It;
+        SetActivePicture(*It);
         if ((*It)->Image && (*It)->Image->Modified() && !(*It)->LukImage())
             return false;
     }
@@ -547,60 +550,16 @@ bool TMainform::WriteFiles()
 
 void TMainform::StoreWindowOptions()
 {
-    const auto Place = [](const QWidget* W, std::int32_t& X, std::int32_t& Y) {
-        const QRect R = W->frameGeometry();
-        X = R.left();
-        Y = R.top();
-    };
-    // A window's size is its own only while it floats and is not maximised.
-    const auto Bounds
-        = [](const TToolWindow* W, std::int32_t& X, std::int32_t& Y, std::int32_t& Wd, std::int32_t& H) {
-              if (!W || W->Docked() || W->isMaximized())
-                  return;
-              const QRect R = W->frameGeometry();
-              X = R.left();
-              Y = R.top();
-              Wd = R.width();
-              H = R.height();
-          };
-    const auto LeftTop = [](const TToolWindow* W, std::int32_t& X, std::int32_t& Y) {
-        if (W && !W->Docked()) {
-            X = W->Left();
-            Y = W->Top();
-        }
-    };
-    const auto Shown = [](const TToolWindow* W, TBoolByte& Flag) {
-        if (W)
-            Flag = W->Visible();
-    };
     if (!isMaximized()) {
-        Place(this, Opt.MainX, Opt.MainY);
-        Opt.MainW = frameGeometry().width();
-        Opt.MainH = frameGeometry().height();
+        const QRect R = frameGeometry();
+        Opt.MainX = R.left();
+        Opt.MainY = R.top();
+        Opt.MainW = R.width();
+        Opt.MainH = R.height();
         Opt.PladsRed = FDockRight ? 1 : 0;
     }
-    Bounds(GalForm, Opt.GBoxX, Opt.GBoxY, Opt.GBoxW, Opt.GBoxH);
-    Shown(GalForm, Opt.GBoxVis);
-    LeftTop(Bibform, Opt.BBoxX, Opt.BBoxY);
-    LeftTop(Palform, Opt.PalX, Opt.PalY);
-    Bounds(Klicheform, Opt.KBoxX, Opt.KBoxY, Opt.KBoxW, Opt.KBoxH);
-    Shown(Klicheform, Opt.KBoxVis);
-    if (!Opt.ColDock)
-        LeftTop(Farveform, Opt.FBoxX, Opt.FBoxY);
-    Shown(Farveform, Opt.FBoxVis);
-    if (!Opt.ToolDock)
-        LeftTop(Tpform, Opt.PBoxX, Opt.PBoxY);
-    Shown(Tpform, Opt.PBoxVis);
-    LeftTop(Colform, Opt.CBoxX, Opt.CBoxY);
-    Shown(Colform, Opt.CBoxVis);
-    LeftTop(Sortform, Opt.SorX, Opt.SorY);
-    Shown(Sortform, Opt.SorVis);
-    Bounds(Tekstform, Opt.TbX, Opt.TbY, Opt.TbB, Opt.TbH);
-    Shown(Tekstform, Opt.Tbvis);
-    LeftTop(Flytform, Opt.FlytX, Opt.FlytY);
-    LeftTop(Reguform, Opt.ReguX, Opt.ReguY);
-    LeftTop(Scaleform, Opt.ScaleX, Opt.ScaleY);
-    LeftTop(Justform, Opt.JustX, Opt.JustY);
+    for (const TToolWindow* Window : ToolWindows())
+        Window->StorePlace();
     Opt.GalDock = topBog->isTabVisible(3);
 }
 
@@ -665,6 +624,14 @@ TImagePic* TMainform::ActiveImage() const
     return GForm ? GForm->Image : nullptr;
 }
 
+void TMainform::SetActivePicture(TVimloform* Form)
+{
+    if (GForm == Form)
+        return;
+    GForm = Form;
+    WindowContext().Notify(TContextEvent::ActivePictureChanged);
+}
+
 void TMainform::ApplyLayoutPreset()
 {
     switch (poNummer) {
@@ -722,6 +689,7 @@ void TMainform::ChooseStyle(const QString& Name)
         return;
     }
     designName = ApplyVisualStyle(Name, { TabCon, topBog, bogLinje, dropbog, infoBar });
+    WindowContext().Notify(TContextEvent::LookChanged);
 }
 
 // ---- hints, places and small services ----

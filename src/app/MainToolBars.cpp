@@ -319,8 +319,8 @@ void TMainform::BuildToolBars()
     auto* OtherLayout = new QGridLayout(OtherPage);
     ToolKnap09 = new QCheckBox(OtherPage);
     ToolKnap09->setObjectName(QStringLiteral("ToolKnap09"));
-    ToolKnap09->setChecked(gemKlip);
-    connect(ToolKnap09, &QCheckBox::toggled, this, [this](bool On) { gemKlip = On; });
+    ToolKnap09->setChecked(Shared.gemKlip);
+    connect(ToolKnap09, &QCheckBox::toggled, this, [this](bool On) { Shared.gemKlip = On; });
     ToolKnap08 = new QCheckBox(OtherPage);
     ToolKnap08->setObjectName(QStringLiteral("ToolKnap08"));
     ToolKnap08->setChecked(PasteAsElipse);

@@ -3,12 +3,12 @@
 // go to their dock panels at once.
 #include "app/Information.h"
 #include "app/Main.h"
+#include "app/MainWindowContext.h"
 #include "app/projekt.h"
 #include "lists/Biblio.h"
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
-#include "picture/ZoomUnit.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
 #include "windows/FlytUnit.h"
@@ -24,6 +24,7 @@
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
+#include "windows/ZoomUnit.h"
 #include "windows/font.h"
 
 namespace {
@@ -32,7 +33,7 @@ namespace {
 template <typename T> T* Create(TMainform& Main, T*& Field)
 {
     if (!Field) {
-        auto Window = std::make_unique<T>(Main);
+        auto Window = std::make_unique<T>(Main.WindowContext());
         Window->hide();
         Field = Window.release(); // the main window is its Qt parent and deletes it
     }
@@ -44,17 +45,17 @@ template <typename T> T* Create(TMainform& Main, T*& Field)
 void TMainform::CreateToolWindows()
 {
     Create(*this, Scaleform);
-    Create(*this, Farveform)->setDrop();
+    Create(*this, Farveform);
     Create(*this, Bibform);
-    Create(*this, GalForm)->setDrop();
+    Create(*this, GalForm);
     Create(*this, Spmform);
-    Create(*this, Klicheform)->setDrop();
-    Create(*this, Tpform)->setDrop();
+    Create(*this, Klicheform);
+    Create(*this, Tpform);
     Create(*this, Zoomform);
     Create(*this, Tekstform);
     Create(*this, Flytform);
     Create(*this, Reguform);
-    Create(*this, Colform)->setDrop();
+    Create(*this, Colform);
     Create(*this, Filform);
     Create(*this, InfForm);
     Create(*this, Printform);
@@ -66,6 +67,14 @@ void TMainform::CreateToolWindows()
     Create(*this, projektForm);
     Create(*this, spmFormen);
     Create(*this, informationsForm);
+    // The windows that can dock go to their dock panels at once.
+    for (TToolWindow* Window : ToolWindows())
+        Window->setDrop();
+}
+
+TWindowContext& TMainform::WindowContext() const
+{
+    return *FWindowContext;
 }
 
 std::vector<TToolWindow*> TMainform::ToolWindows() const

@@ -317,7 +317,7 @@ void TOptionsPage::ConnectControls()
         });
     connect(textShowCheck, &QCheckBox::toggled, this, [this](bool On) {
         if (!FLoading)
-            FMain.ShowClipboard = On;
+            FMain.Shared.ShowClipboard = On;
     });
     connect(jpgKnap, &QPushButton::clicked, this, [this] { ApplyJpgQuality(); });
 
@@ -408,7 +408,7 @@ void TOptionsPage::LoadFromOptions()
     text15Check->setChecked(Opt.SameColors);
     text14Check->setChecked(Opt.SameTool);
     text13Check->setChecked(Opt.AutoDec);
-    textShowCheck->setChecked(FMain.ShowClipboard);
+    textShowCheck->setChecked(FMain.Shared.ShowClipboard);
     PixPal->FarveFelt(0, Opt.GridCol);
     PixPal->FarveFelt(1, Opt.RammeCol);
     text11Check->setChecked(Opt.Zuse);

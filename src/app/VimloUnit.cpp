@@ -2,7 +2,7 @@
 
 #include "app/Main.h"
 #include "app/NewSheet.h"
-#include "picture/ZoomUnit.h"
+#include "windows/ZoomUnit.h"
 #include "platform/Messages.h"
 #include "windows/FarveBox.h"
 #include "windows/SpmBox.h"
@@ -47,7 +47,7 @@ TVimloform::TVimloform(TMainform& Main)
         Sub->showMaximized();
     }
 
-    Main.GForm = this;
+    Main.SetActivePicture(this);
     ++Main.PictureCount;
 
     Image->SetSprog(Opt.Sprog != 0 ? stEngelsk : stDansk);
@@ -61,7 +61,7 @@ TVimloform::TVimloform(TMainform& Main)
         FValid = false;
         FClosed = true; // nothing to undo at close: the window was never counted
         --Main.PictureCount;
-        Main.GForm = nullptr;
+        Main.SetActivePicture(nullptr);
         ShowMessage(Main.Tekst(QStringLiteral("Billedet på %1 x %2 kunne ikke oprettes!"),
                             QStringLiteral("The picture of %1 x %2 could not be made!"))
                         .arg(Opt.GBredde)
@@ -202,7 +202,7 @@ void TVimloform::Activated()
 {
     if (ReturnToTool)
         return; // a pick of the specific colour is running in this window
-    FMain.GForm = this;
+    FMain.SetActivePicture(this);
     FMain.TabFocus(PNavn);
     if (FMain.Opt.SameTool)
         Image->SetToolNr(FMain.UserToolnummer);
@@ -268,7 +268,7 @@ void TVimloform::PictureWindowClosed()
     FMiniRect = QRect();
     FMain.RemoveTab(PNavn);
     FMain.SetStatusXY(QStringLiteral("X:"), QStringLiteral("Y:"));
-    FMain.GForm = nullptr;
+    FMain.SetActivePicture(nullptr);
 }
 
 bool TVimloform::eventFilter(QObject* Watched, QEvent* Event)
@@ -388,7 +388,7 @@ QString TVimloform::NextClipName(const QString& Folder, int& Count)
 
 void TVimloform::SaveClip(const TBitmap& Copied)
 {
-    if (!FMain.gemKlip)
+    if (!FMain.Shared.gemKlip)
         return;
     const QString Name = NextClipName(FMain.KlipbordBib, FMain.KlipbordCount);
     QString Error;

@@ -1,9 +1,7 @@
 #include "app/projekt.h"
 
-#include "app/Main.h"
-
-TprojektForm::TprojektForm(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Projekt"), QStringLiteral("Projekt"))
+TprojektForm::TprojektForm(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Projekt"), QStringLiteral("Projekt"))
 {
     resize(635, 564);
 }

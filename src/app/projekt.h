@@ -6,5 +6,5 @@
 class TprojektForm : public TToolWindow
 {
 public:
-    explicit TprojektForm(TMainform& Main);
+    explicit TprojektForm(TWindowContext& Context);
 };

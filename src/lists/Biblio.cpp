@@ -1,10 +1,12 @@
 #include "lists/Biblio.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TBibform::TBibform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Vælg bibliotek"), QStringLiteral("Choose library"))
+TBibform::TBibform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Vælg bibliotek"), QStringLiteral("Choose library"))
 {
-    SetLeftTop(Main.Opt.BBoxX, Main.Opt.BBoxY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.BBoxX, .Y = &O.BBoxY });
+    ApplyPlace();
     setSizeGripEnabled(false);
 }

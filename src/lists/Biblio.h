@@ -6,5 +6,5 @@
 class TBibform : public TToolWindow
 {
 public:
-    explicit TBibform(TMainform& Main);
+    explicit TBibform(TWindowContext& Context);
 };

@@ -1,9 +1,7 @@
 #include "lists/Filbox.h"
 
-#include "app/Main.h"
-
-TFilform::TFilform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Klichenavne"), QStringLiteral("Cliché names"))
+TFilform::TFilform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Klichenavne"), QStringLiteral("Cliché names"))
 {
     setMinimumSize(180, 340);
 }

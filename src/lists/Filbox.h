@@ -6,5 +6,5 @@
 class TFilform : public TToolWindow
 {
 public:
-    explicit TFilform(TMainform& Main);
+    explicit TFilform(TWindowContext& Context);
 };

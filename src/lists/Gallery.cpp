@@ -1,14 +1,17 @@
 #include "lists/Gallery.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TGalForm::TGalForm(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Billedboks"), QStringLiteral("Picturebox"))
+TGalForm::TGalForm(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Billedboks"), QStringLiteral("Picturebox"))
 {
-    SetBounds(Main.Opt.GBoxX, Main.Opt.GBoxY, Main.Opt.GBoxW, Main.Opt.GBoxH);
-}
-
-void TGalForm::setDrop()
-{
-    Main().DockWindow(this, TDockPanel::billedBog);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.GBoxX,
+        .Y = &O.GBoxY,
+        .Width = &O.GBoxW,
+        .Height = &O.GBoxH,
+        .Shown = &O.GBoxVis,
+        .Panel = TDockPanel::billedBog,
+        .StartShow = TStartShow::Always });
+    ApplyPlace();
 }

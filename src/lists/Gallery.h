@@ -7,7 +7,5 @@
 class TGalForm : public TToolWindow
 {
 public:
-    explicit TGalForm(TMainform& Main);
-
-    void setDrop() override;
+    explicit TGalForm(TWindowContext& Context);
 };

@@ -1,14 +1,17 @@
 #include "lists/Kliche.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TKlicheform::TKlicheform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Klicheboks"), QStringLiteral("Clichébox"))
+TKlicheform::TKlicheform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Klicheboks"), QStringLiteral("Clichébox"))
 {
-    SetBounds(Main.Opt.KBoxX, Main.Opt.KBoxY, Main.Opt.KBoxW, Main.Opt.KBoxH);
-}
-
-void TKlicheform::setDrop()
-{
-    Main().DockWindow(this, TDockPanel::billedBog);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.KBoxX,
+        .Y = &O.KBoxY,
+        .Width = &O.KBoxW,
+        .Height = &O.KBoxH,
+        .Shown = &O.KBoxVis,
+        .Panel = TDockPanel::billedBog,
+        .StartShow = TStartShow::Always });
+    ApplyPlace();
 }

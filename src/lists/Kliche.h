@@ -7,7 +7,5 @@
 class TKlicheform : public TToolWindow
 {
 public:
-    explicit TKlicheform(TMainform& Main);
-
-    void setDrop() override;
+    explicit TKlicheform(TWindowContext& Context);
 };

@@ -1,17 +1,16 @@
 #include "windows/ColUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TColform::TColform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Paletteboks"), QStringLiteral("Palettebox"))
+TColform::TColform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Paletteboks"), QStringLiteral("Palettebox"))
 {
-    SetLeftTop(Main.Opt.CBoxX, Main.Opt.CBoxY);
-}
-
-void TColform::setDrop()
-{
-    if (Main().Opt.ObjDock)
-        Main().DockWindow(this, TDockPanel::dropbog);
-    else
-        TToolWindow::setDrop();
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.CBoxX,
+        .Y = &O.CBoxY,
+        .Shown = &O.CBoxVis,
+        .Panel = TDockPanel::dropbog,
+        .Dock = &O.ObjDock,
+        .StartShow = TStartShow::WhenShown });
+    ApplyPlace();
 }

@@ -7,7 +7,5 @@
 class TColform : public TToolWindow
 {
 public:
-    explicit TColform(TMainform& Main);
-
-    void setDrop() override;
+    explicit TColform(TWindowContext& Context);
 };

@@ -1,17 +1,16 @@
 #include "windows/FarveBox.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TFarveform::TFarveform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Farveboks"), QStringLiteral("Colorbox"))
+TFarveform::TFarveform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Farveboks"), QStringLiteral("Colorbox"))
 {
-    SetLeftTop(Main.Opt.FBoxX, Main.Opt.FBoxY);
-}
-
-void TFarveform::setDrop()
-{
-    if (Main().Opt.ColDock)
-        Main().DockWindow(this, TDockPanel::dropbog);
-    else
-        TToolWindow::setDrop();
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.FBoxX,
+        .Y = &O.FBoxY,
+        .Shown = &O.FBoxVis,
+        .Panel = TDockPanel::dropbog,
+        .Dock = &O.ColDock,
+        .StartShow = TStartShow::WhenShown });
+    ApplyPlace();
 }

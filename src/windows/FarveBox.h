@@ -7,7 +7,5 @@
 class TFarveform : public TToolWindow
 {
 public:
-    explicit TFarveform(TMainform& Main);
-
-    void setDrop() override;
+    explicit TFarveform(TWindowContext& Context);
 };

@@ -1,9 +1,11 @@
 #include "windows/FlytUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TFlytform::TFlytform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Flyt billede"), QStringLiteral("Move picture"))
+TFlytform::TFlytform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Flyt billede"), QStringLiteral("Move picture"))
 {
-    SetLeftTop(Main.Opt.FlytX, Main.Opt.FlytY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.FlytX, .Y = &O.FlytY });
+    ApplyPlace();
 }

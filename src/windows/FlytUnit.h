@@ -6,5 +6,5 @@
 class TFlytform : public TToolWindow
 {
 public:
-    explicit TFlytform(TMainform& Main);
+    explicit TFlytform(TWindowContext& Context);
 };

@@ -1,9 +1,11 @@
 #include "windows/JustUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TJustform::TJustform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Juster farver"), QStringLiteral("Adjust colors"))
+TJustform::TJustform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Juster farver"), QStringLiteral("Adjust colors"))
 {
-    SetLeftTop(Main.Opt.JustX, Main.Opt.JustY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.JustX, .Y = &O.JustY });
+    ApplyPlace();
 }

@@ -7,5 +7,5 @@
 class TJustform : public TToolWindow
 {
 public:
-    explicit TJustform(TMainform& Main);
+    explicit TJustform(TWindowContext& Context);
 };

@@ -1,9 +1,11 @@
 #include "windows/Palbox.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TPalform::TPalform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Palette"), QStringLiteral("Palette"))
+TPalform::TPalform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Palette"), QStringLiteral("Palette"))
 {
-    SetLeftTop(Main.Opt.PalX, Main.Opt.PalY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.PalX, .Y = &O.PalY });
+    ApplyPlace();
 }

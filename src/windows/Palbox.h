@@ -6,5 +6,5 @@
 class TPalform : public TToolWindow
 {
 public:
-    explicit TPalform(TMainform& Main);
+    explicit TPalform(TWindowContext& Context);
 };

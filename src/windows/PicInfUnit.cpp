@@ -1,7 +1,5 @@
 #include "windows/PicInfUnit.h"
 
-#include "app/Main.h"
-
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -11,8 +9,8 @@
 
 std::function<void(TInfForm& Box)> TInfForm::ShowHook;
 
-TInfForm::TInfForm(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Billede information"), QStringLiteral("Picture information"))
+TInfForm::TInfForm(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Billede information"), QStringLiteral("Picture information"))
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     infoListe = new QTableWidget(RowCount, 2, this);

@@ -14,7 +14,7 @@ class QTableWidget;
 class TInfForm : public TToolWindow
 {
 public:
-    explicit TInfForm(TMainform& Main);
+    explicit TInfForm(TWindowContext& Context);
 
     void SetSprog(bool Engelsk) override;
 

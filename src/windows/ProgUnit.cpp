@@ -1,8 +1,6 @@
 #include "windows/ProgUnit.h"
 
-#include "app/Main.h"
-
-TProgform::TProgform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Programmer"), QStringLiteral("Programs"))
+TProgform::TProgform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Programmer"), QStringLiteral("Programs"))
 {
 }

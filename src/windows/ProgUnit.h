@@ -6,5 +6,5 @@
 class TProgform : public TToolWindow
 {
 public:
-    explicit TProgform(TMainform& Main);
+    explicit TProgform(TWindowContext& Context);
 };

@@ -1,9 +1,11 @@
 #include "windows/ReguUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TReguform::TReguform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Farve reduceringsgrad"), QStringLiteral("Color reducement degree"))
+TReguform::TReguform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Farve reduceringsgrad"), QStringLiteral("Color reducement degree"))
 {
-    SetLeftTop(Main.Opt.ReguX, Main.Opt.ReguY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.ReguX, .Y = &O.ReguY });
+    ApplyPlace();
 }

@@ -6,5 +6,5 @@
 class TReguform : public TToolWindow
 {
 public:
-    explicit TReguform(TMainform& Main);
+    explicit TReguform(TWindowContext& Context);
 };

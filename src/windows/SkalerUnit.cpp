@@ -1,9 +1,11 @@
 #include "windows/SkalerUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TScaleform::TScaleform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Skaler billede"), QStringLiteral("Scale picture"))
+TScaleform::TScaleform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Skaler billede"), QStringLiteral("Scale picture"))
 {
-    SetLeftTop(Main.Opt.ScaleX, Main.Opt.ScaleY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.ScaleX, .Y = &O.ScaleY });
+    ApplyPlace();
 }

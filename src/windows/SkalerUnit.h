@@ -6,5 +6,5 @@
 class TScaleform : public TToolWindow
 {
 public:
-    explicit TScaleform(TMainform& Main);
+    explicit TScaleform(TWindowContext& Context);
 };

@@ -1,9 +1,11 @@
 #include "windows/SorterUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TSortform::TSortform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Sorter farver"), QStringLiteral("Arrange colors"))
+TSortform::TSortform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Sorter farver"), QStringLiteral("Arrange colors"))
 {
-    SetLeftTop(Main.Opt.SorX, Main.Opt.SorY);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.SorX, .Y = &O.SorY, .Shown = &O.SorVis });
+    ApplyPlace();
 }

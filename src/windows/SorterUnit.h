@@ -6,5 +6,5 @@
 class TSortform : public TToolWindow
 {
 public:
-    explicit TSortform(TMainform& Main);
+    explicit TSortform(TWindowContext& Context);
 };

@@ -1,7 +1,5 @@
 #include "windows/Spm.h"
 
-#include "app/Main.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,8 +9,8 @@
 
 std::function<bool(TspmFormen& Box)> TspmFormen::AnswerHook;
 
-TspmFormen::TspmFormen(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Spørgsmål"), QStringLiteral("Spørgsmål"))
+TspmFormen::TspmFormen(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Spørgsmål"), QStringLiteral("Spørgsmål"))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

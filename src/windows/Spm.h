@@ -14,7 +14,7 @@ class QPushButton;
 class TspmFormen : public TToolWindow
 {
 public:
-    explicit TspmFormen(TMainform& Main);
+    explicit TspmFormen(TWindowContext& Context);
 
     // Shows the box modally; true on OK. While AnswerHook is set it answers in the user's
     // place and nothing is shown.

@@ -1,6 +1,5 @@
 #include "windows/SpmBox.h"
 
-#include "app/Main.h"
 #include "platform/Messages.h"
 
 #include <QHBoxLayout>
@@ -12,8 +11,8 @@
 
 std::function<int(TSpmform& Box)> TSpmform::AnswerHook;
 
-TSpmform::TSpmform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Spørgsmål"), QStringLiteral("Question"))
+TSpmform::TSpmform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Spørgsmål"), QStringLiteral("Question"))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     Memo = new QPlainTextEdit(this);

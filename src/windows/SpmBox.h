@@ -13,7 +13,7 @@ class QPushButton;
 class TSpmform : public TToolWindow
 {
 public:
-    explicit TSpmform(TMainform& Main);
+    explicit TSpmform(TWindowContext& Context);
 
     void SetSprog(bool Engelsk) override;
     // Line 1 empties the text first; S is then appended as a new line. Callers give their

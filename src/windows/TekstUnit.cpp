@@ -1,9 +1,16 @@
 #include "windows/TekstUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TTekstform::TTekstform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Tekstboks"), QStringLiteral("Textbox"))
+TTekstform::TTekstform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Tekstboks"), QStringLiteral("Textbox"))
 {
-    SetBounds(Main.Opt.TbX, Main.Opt.TbY, Main.Opt.TbB, Main.Opt.TbH);
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.TbX,
+        .Y = &O.TbY,
+        .Width = &O.TbB,
+        .Height = &O.TbH,
+        .Shown = &O.Tbvis,
+        .StartShow = TStartShow::WhenShown });
+    ApplyPlace();
 }

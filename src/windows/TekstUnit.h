@@ -6,5 +6,5 @@
 class TTekstform : public TToolWindow
 {
 public:
-    explicit TTekstform(TMainform& Main);
+    explicit TTekstform(TWindowContext& Context);
 };

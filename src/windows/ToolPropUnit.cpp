@@ -1,17 +1,16 @@
 #include "windows/ToolPropUnit.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
-TTpform::TTpform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Redskabers egenskaber"), QStringLiteral("Tools properties"))
+TTpform::TTpform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Redskabers egenskaber"), QStringLiteral("Tools properties"))
 {
-    SetLeftTop(Main.Opt.PBoxX, Main.Opt.PBoxY);
-}
-
-void TTpform::setDrop()
-{
-    if (Main().Opt.ToolDock)
-        Main().DockWindow(this, TDockPanel::dropbogRed);
-    else
-        TToolWindow::setDrop();
+    TOptions& O = Context.Opt();
+    SetPlace({ .X = &O.PBoxX,
+        .Y = &O.PBoxY,
+        .Shown = &O.PBoxVis,
+        .Panel = TDockPanel::dropbogRed,
+        .Dock = &O.ToolDock,
+        .StartShow = TStartShow::WhenShown });
+    ApplyPlace();
 }

@@ -7,7 +7,5 @@
 class TTpform : public TToolWindow
 {
 public:
-    explicit TTpform(TMainform& Main);
-
-    void setDrop() override;
+    explicit TTpform(TWindowContext& Context);
 };

@@ -1,15 +1,15 @@
 #include "windows/ToolWindow.h"
 
-#include "app/Main.h"
+#include "app/Options.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>
 
 #include <algorithm>
 
-TToolWindow::TToolWindow(TMainform& Main, const QString& DanishCaption, const QString& EnglishCaption)
-    : QDialog(&Main, Qt::Tool)
-    , FMain(Main)
+TToolWindow::TToolWindow(TWindowContext& Context, const QString& DanishCaption, const QString& EnglishCaption)
+    : QDialog(Context.DialogParent(), Qt::Tool)
+    , FContext(Context)
     , FDanishCaption(DanishCaption)
     , FEnglishCaption(EnglishCaption)
 {
@@ -25,8 +25,54 @@ void TToolWindow::SetSprog(bool Engelsk)
 
 void TToolWindow::setDrop()
 {
-    if (FDocked)
-        FMain.FloatWindow(this);
+    if (FPlace.Panel && (!FPlace.Dock || *FPlace.Dock))
+        FContext.DockWindow(this, *FPlace.Panel);
+    else if (FDocked)
+        FContext.FloatWindow(this);
+}
+
+void TToolWindow::ApplyPlace()
+{
+    if (!FPlace.X || !FPlace.Y)
+        return;
+    if (FPlace.Width && FPlace.Height)
+        SetBounds(*FPlace.X, *FPlace.Y, *FPlace.Width, *FPlace.Height);
+    else
+        SetLeftTop(*FPlace.X, *FPlace.Y);
+}
+
+void TToolWindow::StorePlace() const
+{
+    if (FPlace.Shown)
+        *FPlace.Shown = FVisible;
+    if (!FPlace.X || !FPlace.Y || FDocked)
+        return;
+    if (FPlace.Width && FPlace.Height) {
+        // A window's size is its own only while it floats and is not maximised.
+        if (isMaximized())
+            return;
+        const QRect R = frameGeometry();
+        *FPlace.X = R.left();
+        *FPlace.Y = R.top();
+        *FPlace.Width = R.width();
+        *FPlace.Height = R.height();
+    } else {
+        *FPlace.X = Left();
+        *FPlace.Y = Top();
+    }
+}
+
+bool TToolWindow::ShownAtStart() const
+{
+    switch (FPlace.StartShow) {
+    case TStartShow::Always:
+        return true;
+    case TStartShow::WhenShown:
+        return FPlace.Shown && *FPlace.Shown;
+    case TStartShow::Never:
+        break;
+    }
+    return false;
 }
 
 void TToolWindow::ShowWindow()
@@ -61,7 +107,10 @@ void TToolWindow::SetLeftTop(int X, int Y)
 
 void TToolWindow::CentreOnMain()
 {
-    const QRect Frame = FMain.frameGeometry();
+    const QWidget* Parent = FContext.DialogParent();
+    if (!Parent)
+        return;
+    const QRect Frame = Parent->frameGeometry();
     move(Frame.center() - QPoint(width() / 2, height() / 2));
 }
 

@@ -1,32 +1,65 @@
 // The common frame of the tool windows and dialogs the main window creates at start-up.
 //
-// Every such window is created hidden, once, with the main window as its Qt parent (which
-// owns it). It floats as a tool window of its own, or - for the windows that can dock - is
-// re-parented into one of the main window's page books. The flags the main window saves at
-// close (visible, left, top, width, height) are the window's own: they hold while the window
-// is docked or on a hidden page, where Qt's isVisible() would be false.
+// Every such window is created hidden, once, with the context's dialog parent as its Qt
+// parent (which owns it). It floats as a tool window of its own, or - for the windows that
+// can dock - is re-parented into one of the main window's page books. The flags the main
+// window saves at close (visible, left, top, width, height) are the window's own: they hold
+// while the window is docked or on a hidden page, where Qt's isVisible() would be false.
+//
+// A window describes once, in its Place, which option fields hold its place, size,
+// visibility and dock flag; the main window's first show, docking and saving at close walk
+// the windows and use that description.
 #pragma once
+
+#include "windows/WindowContext.h"
 
 #include <QDialog>
 #include <QString>
 
-class TMainform;
+#include <cstdint>
+#include <optional>
+
+class TBoolByte;
+
+// When the main window's first show shows a window.
+enum class TStartShow { Never, Always, WhenShown };
+
+// Where a window's place lives in the options record. A null field is not kept.
+struct TWindowPlace
+{
+    std::int32_t* X = nullptr;
+    std::int32_t* Y = nullptr;
+    std::int32_t* Width = nullptr; // with Height: the size is kept too
+    std::int32_t* Height = nullptr;
+    TBoolByte* Shown = nullptr; // the window's visibility at close
+    std::optional<TDockPanel> Panel; // the panel the window docks into
+    TBoolByte* Dock = nullptr; // docks while this is set; null with a panel: always docks
+    TStartShow StartShow = TStartShow::Never;
+};
 
 class TToolWindow : public QDialog
 {
 public:
-    TToolWindow(TMainform& Main, const QString& DanishCaption, const QString& EnglishCaption);
+    TToolWindow(TWindowContext& Context, const QString& DanishCaption, const QString& EnglishCaption);
 
-    TMainform& Main() const { return FMain; }
+    TWindowContext& Context() const { return FContext; }
 
     // Switches the window's texts; the base sets the caption. Windows with more texts
     // override it and call the base.
     virtual void SetSprog(bool Engelsk);
     bool Engelsk() const { return FEngelsk; }
 
-    // Docks the window where the options say, or lets it float. The base floats it;
-    // the colour box, palette box, tool properties window, picture box and cliché box
-    // override it.
+    // The window's place in the options (set once in the window's constructor).
+    const TWindowPlace& Place() const { return FPlace; }
+    // Moves the window to the place the options hold (size too, when it is kept).
+    void ApplyPlace();
+    // Writes the window's place, size and visibility into the options; the place and size
+    // only while it floats and is not maximised.
+    void StorePlace() const;
+    // Whether the main window's first show shows it.
+    bool ShownAtStart() const;
+
+    // Docks the window where its place says, or lets it float.
     virtual void setDrop();
 
     // The window's own visibility: true from ShowWindow until HideWindow or a close by the
@@ -50,15 +83,17 @@ public:
     void SetDocked(bool Value) { FDocked = Value; }
 
 protected:
-    // Moves the window so that its centre is the main window's centre (a question box).
+    void SetPlace(const TWindowPlace& Place) { FPlace = Place; }
+    // Moves the window so that its centre is the dialog parent's centre (a question box).
     void CentreOnMain();
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
 
 private:
-    TMainform& FMain;
+    TWindowContext& FContext;
     QString FDanishCaption;
     QString FEnglishCaption;
+    TWindowPlace FPlace;
     bool FEngelsk = false;
     bool FVisible = false;
     bool FDocked = false;

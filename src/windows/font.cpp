@@ -1,8 +1,6 @@
 #include "windows/font.h"
 
-#include "app/Main.h"
-
-Tfontform::Tfontform(TMainform& Main)
-    : TToolWindow(Main, QStringLiteral("Fontboks"), QStringLiteral("Fontbox"))
+Tfontform::Tfontform(TWindowContext& Context)
+    : TToolWindow(Context, QStringLiteral("Fontboks"), QStringLiteral("Fontbox"))
 {
 }

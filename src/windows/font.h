@@ -6,5 +6,5 @@
 class Tfontform : public TToolWindow
 {
 public:
-    explicit Tfontform(TMainform& Main);
+    explicit Tfontform(TWindowContext& Context);
 };

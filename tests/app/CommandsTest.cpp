@@ -750,7 +750,7 @@ TEST_F(CommandsTest, ClipCheckBoxesSetTheirFlags)
     ASSERT_NE(Main->ToolKnap08, nullptr);
     ASSERT_NE(Main->ToolKnap09, nullptr);
     Main->ToolKnap09->setChecked(true);
-    EXPECT_TRUE(Main->gemKlip);
+    EXPECT_TRUE(Main->Shared.gemKlip);
     Main->ToolKnap08->setChecked(true);
     EXPECT_TRUE(Main->PasteAsElipse);
     Main->ToolKnap08->setChecked(false);
@@ -923,12 +923,12 @@ TEST_F(CommandsTest, PaletteProgramStartsWithLanguageAndPalette)
     ASSERT_EQ(Messages->Requests.size(), 1);
     EXPECT_EQ(Messages->Requests[0].Text, QStringLiteral("Programmet kunne ikke findes!"));
     ASSERT_TRUE(WriteBytes(Main->KuvoProgFilename, "x"));
-    Main->PalFilnavn = Root.Path(QStringLiteral("Mixed.pal"));
-    ASSERT_TRUE(WriteBytes(Main->PalFilnavn, "x"));
+    Main->Shared.PalFilnavn = Root.Path(QStringLiteral("Mixed.pal"));
+    ASSERT_TRUE(WriteBytes(Main->Shared.PalFilnavn, "x"));
     SetLanguage(1);
     Run("MPalette");
     EXPECT_EQ(FakeShell->Started,
-        QStringList { Main->KuvoProgFilename + QStringLiteral(" engelsk ") + Main->PalFilnavn });
+        QStringList { Main->KuvoProgFilename + QStringLiteral(" engelsk ") + Main->Shared.PalFilnavn });
 }
 
 } // namespace

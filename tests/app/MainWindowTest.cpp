@@ -121,12 +121,12 @@ TEST_F(MainWindowTest, StartWithoutFilesUsesTheDefaults)
     EXPECT_TRUE(M.Opstart);
     EXPECT_EQ(M.designName, QStringLiteral("Sky"));
     EXPECT_EQ(M.poNummer, 1);
-    EXPECT_EQ(M.GalBib, MapPath(QStringLiteral("C:\\Vimlomappe\\Billeder")));
-    EXPECT_EQ(M.PalFilnavn, MapPath(QStringLiteral("C:\\Vimlomappe\\Programfiler\\Palet\\Mixed.pal")));
-    EXPECT_EQ(M.fontname1, QStringLiteral("Courier New"));
-    EXPECT_EQ(M.fontsize1, 12);
-    EXPECT_EQ(M.fontsize2, 8);
-    EXPECT_FALSE(M.gemKlip);
+    EXPECT_EQ(M.Shared.GalBib, MapPath(QStringLiteral("C:\\Vimlomappe\\Billeder")));
+    EXPECT_EQ(M.Shared.PalFilnavn, MapPath(QStringLiteral("C:\\Vimlomappe\\Programfiler\\Palet\\Mixed.pal")));
+    EXPECT_EQ(M.Shared.fontname1, QStringLiteral("Courier New"));
+    EXPECT_EQ(M.Shared.fontsize1, 12);
+    EXPECT_EQ(M.Shared.fontsize2, 8);
+    EXPECT_FALSE(M.Shared.gemKlip);
     EXPECT_TRUE(M.PicsName.isEmpty());
     EXPECT_EQ(M.Opt.GBredde, 200);
     EXPECT_EQ(M.Opt.Sprog, 0);
@@ -171,13 +171,13 @@ TEST_F(MainWindowTest, StartReadsTheSettingsOpenFilesAndOptions)
     EXPECT_EQ(M.designName, QStringLiteral("Forest"));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window),
         VisualStylePalette("Forest").color(QPalette::Window));
-    EXPECT_EQ(M.GalBib, QStringLiteral("/pictures"));
-    EXPECT_TRUE(M.gemKlip);
-    EXPECT_EQ(M.fontsize1, 20);
+    EXPECT_EQ(M.Shared.GalBib, QStringLiteral("/pictures"));
+    EXPECT_TRUE(M.Shared.gemKlip);
+    EXPECT_EQ(M.Shared.fontsize1, 20);
     EXPECT_EQ(M.topBog->currentIndex(), 4);
     EXPECT_TRUE(M.topBog->isHidden());
     EXPECT_FALSE(M.bogLinje->isHidden());
-    EXPECT_TRUE(M.ShowClipboard);
+    EXPECT_TRUE(M.Shared.ShowClipboard);
     EXPECT_EQ(M.poNummer, 2);
     EXPECT_EQ(M.PicsName, (QStringList { "/a/one.bmp", "/b/two.jpg" }));
     EXPECT_EQ(M.Opt.Sprog, 1);
@@ -566,7 +566,7 @@ TEST_F(MainWindowTest, CloseWritesEveryFile)
     M.Reopen->InsertItem(Picture, QStringLiteral("pic.bmp"));
     M.show();
     M.Opt.GBredde = 444;
-    M.gemKlip = true;
+    M.Shared.gemKlip = true;
     M.bogLinje->show();
     ASSERT_TRUE(M.close());
     EXPECT_TRUE(Messages->Requests.empty());

@@ -177,7 +177,7 @@ TEST_F(OptionsPageTest, CheckBoxesWriteTheirOptions)
         }
     }
     Page->textShowCheck->setChecked(true);
-    EXPECT_TRUE(Main->ShowClipboard);
+    EXPECT_TRUE(Main->Shared.ShowClipboard);
 }
 
 TEST_F(OptionsPageTest, ZoomColoursComeFromTheChooserAndReset)

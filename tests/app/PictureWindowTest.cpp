@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(FRoot.IsValid());
         Main = std::make_unique<TMainform>();
         if (!Main->Spmform)
-            Main->Spmform = new TSpmform(*Main);
+            Main->Spmform = new TSpmform(Main->WindowContext());
         Main->Opt.GMargenL = 12;
         Main->Opt.GMargenV = 10;
         Main->KlipbordBib = FRoot.Path(QStringLiteral("Klip"));
@@ -304,7 +304,7 @@ TEST_F(PictureWindowTest, CopyWithSaveClipsWritesTheNextFreeClip)
 {
     ASSERT_TRUE(WriteBytes(Main->KlipbordBib + QStringLiteral("/Klip_0004.bmp"), "x"));
     ASSERT_TRUE(WriteBytes(Main->KlipbordBib + QStringLiteral("/Klip_0005.bmp"), "x"));
-    Main->gemKlip = true;
+    Main->Shared.gemKlip = true;
     Main->KlipbordCount = 3;
     TVimloform* Form = NewPicture(6, 4);
     Form->Image->Picture().Canvas().SetPixels(2, 1, clRed);
@@ -320,7 +320,7 @@ TEST_F(PictureWindowTest, CopyWithSaveClipsWritesTheNextFreeClip)
     EXPECT_TRUE(Form->Image->Filnavn().isEmpty());
     EXPECT_TRUE(Messages->Requests.empty());
 
-    Main->gemKlip = false;
+    Main->Shared.gemKlip = false;
     ASSERT_TRUE(Form->Image->Copy());
     EXPECT_EQ(Main->KlipbordCount, 6);
     EXPECT_FALSE(QFileInfo::exists(Main->KlipbordBib + QStringLiteral("/Klip_0007.bmp")));
@@ -328,7 +328,7 @@ TEST_F(PictureWindowTest, CopyWithSaveClipsWritesTheNextFreeClip)
 
 TEST_F(PictureWindowTest, ClipThatCannotBeWrittenIsReported)
 {
-    Main->gemKlip = true;
+    Main->Shared.gemKlip = true;
     Main->KlipbordBib = FRoot.Path(QStringLiteral("missing/folder"));
     TVimloform* Form = NewPicture(6, 4);
     ASSERT_TRUE(Form->Image->Copy());

@@ -2,6 +2,7 @@
 // the print component, the main window's print command with its failures, and real prints
 // to PDF read back as pictures to see where the picture landed.
 #include "app/Main.h"
+#include "app/MainPrint.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Numerics.h"

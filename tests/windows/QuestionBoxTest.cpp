@@ -63,7 +63,7 @@ protected:
 
 TEST_F(QuestionBoxTest, LineOneStartsANewQuestion)
 {
-    TSpmform Box(*Main);
+    TSpmform Box(Main->WindowContext());
     Box.Tekst(1, QStringLiteral("gammel"));
     Box.Tekst(2, QStringLiteral("tekst"));
     Box.Tekst(3, QStringLiteral("her"));
@@ -84,7 +84,7 @@ TEST_F(QuestionBoxTest, TextsInBothLanguages)
     };
     const TCase Cases[]
         = { { false, "Spørgsmål", "Ja", "Nej", "Annuller" }, { true, "Question", "Yes", "No", "Cancel" } };
-    TSpmform Box(*Main);
+    TSpmform Box(Main->WindowContext());
     for (const TCase& Case : Cases) {
         Box.SetSprog(Case.Engelsk);
         EXPECT_EQ(Box.windowTitle(), QString::fromUtf8(Case.Caption));
@@ -110,7 +110,7 @@ TEST_F(QuestionBoxTest, ButtonsAndEscapeGiveTheModalResults)
         { "Escape", mrCancel, [](TSpmform& Box) { PressKey(Box, Qt::Key_Escape); } },
         { "close button", mrCancel, [](TSpmform& Box) { Box.close(); } },
     };
-    TSpmform Box(*Main);
+    TSpmform Box(Main->WindowContext());
     for (const TCase& Case : Cases) {
         WhenShown(Box, [&Box, &Case] { Case.Answer(Box); });
         EXPECT_EQ(Box.Ask(), Case.Expected) << Case.Name;
@@ -120,7 +120,7 @@ TEST_F(QuestionBoxTest, ButtonsAndEscapeGiveTheModalResults)
 
 TEST_F(QuestionBoxTest, AnswerHookAnswersWithoutShowing)
 {
-    TSpmform Box(*Main);
+    TSpmform Box(Main->WindowContext());
     Box.Tekst(1, QStringLiteral("Skal filen: a.bmp"));
     bool WasVisible = true;
     TSpmform::AnswerHook = [&](TSpmform& Asked) {
@@ -147,7 +147,7 @@ TEST_F(QuestionBoxTest, SecondBoxAnswersOkOnlyWithJa)
         { "Nej", false, [](TspmFormen& Box) { Box.cancelButton->click(); } },
         { "Escape", false, [](TspmFormen& Box) { PressKey(Box, Qt::Key_Escape); } },
     };
-    TspmFormen Box(*Main);
+    TspmFormen Box(Main->WindowContext());
     EXPECT_EQ(Box.okButton->text(), QStringLiteral("Ja"));
     EXPECT_EQ(Box.cancelButton->text(), QStringLiteral("Nej"));
     Box.SetSprog(true);
@@ -167,7 +167,7 @@ TEST_F(QuestionBoxTest, SecondBoxAnswersOkOnlyWithJa)
 
 TEST_F(QuestionBoxTest, InformationBoxRowsInBothLanguages)
 {
-    TInfForm Box(*Main);
+    TInfForm Box(Main->WindowContext());
     ASSERT_EQ(Box.infoListe->rowCount(), 7);
     ASSERT_EQ(Box.infoListe->columnCount(), 2);
     EXPECT_EQ(Box.infoListe->columnWidth(0), 70);
@@ -200,7 +200,7 @@ TEST_F(QuestionBoxTest, InformationBoxRowsInBothLanguages)
 
 TEST_F(QuestionBoxTest, InformationBoxClosesWithLuk)
 {
-    TInfForm Box(*Main);
+    TInfForm Box(Main->WindowContext());
     WhenShown(Box, [&Box] { Box.okKnap->click(); });
     Box.ShowModal();
     EXPECT_FALSE(Box.isVisible());

@@ -8,7 +8,7 @@
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
-#include "picture/ZoomUnit.h"
+#include "windows/ZoomUnit.h"
 #include "platform/Messages.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
@@ -103,7 +103,7 @@ TEST_F(ToolWindowsTest, AllAreCreatedHiddenInTheirOrder)
         EXPECT_EQ(All[I], Window);
         EXPECT_FALSE(Window->Visible());
         EXPECT_FALSE(Window->isVisible());
-        EXPECT_EQ(&Window->Main(), Main.get());
+        EXPECT_EQ(&Window->Context(), &Main->WindowContext());
         // The main window owns it, also when it sits in one of the dock panels.
         EXPECT_TRUE(Main->isAncestorOf(Window) || Window->parent() == Main.get());
     }

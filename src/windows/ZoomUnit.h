@@ -6,5 +6,5 @@
 class TZoomform : public TToolWindow
 {
 public:
-    explicit TZoomform(TMainform& Main);
+    explicit TZoomform(TWindowContext& Context);
 };
