@@ -5,8 +5,10 @@
 #include "app/CommandIcons.h"
 #include "app/Main.h"
 #include "app/VimloUnit.h"
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "util/Utf8.h"
 #include "windows/FarveBox.h"
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
@@ -32,17 +34,6 @@ struct TCommandText
     const char* EnCaption;
     const char* EnHint;
 };
-
-QString U(const char* S)
-{
-    return QString::fromUtf8(S);
-}
-
-// Lets pending events run; the caller looks up the active picture again afterwards.
-void ProcessPending()
-{
-    QCoreApplication::processEvents();
-}
 
 // Edit commands.
 const TCommandText EditTexts[] = {
@@ -582,7 +573,7 @@ bool TMainform::ScaleActivePicture(int ScaleMode, int Value)
     QPointer<TImagePic> Image = ActiveImage();
     if (!Image)
         return false;
-    ProcessPending();
+    ProcessPendingEvents();
     Image = ActiveImage();
     if (!Image)
         return false;

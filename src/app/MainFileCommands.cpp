@@ -8,6 +8,7 @@
 #include "app/OptionsPage.h"
 #include "app/VimloUnit.h"
 #include "lists/MenuFiler.h"
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "platform/PixelFormat.h"
 #include "platform/Shell.h"
@@ -82,12 +83,6 @@ template <std::size_t N> QStringList FilterList(const TFilterEntry (&Entries)[N]
 QString FileNameOnly(const QString& Path)
 {
     return QFileInfo(Path).fileName();
-}
-
-// Lets pending events run; the caller checks its guarded pointers afterwards.
-void ProcessPending()
-{
-    QCoreApplication::processEvents();
 }
 
 QStringList RunOpenDialog(TMainform& Main, bool MultiSelect)
@@ -314,7 +309,7 @@ bool TMainform::SaveAsDialog(TVimloform* Form)
     const QString Chosen = RunSaveDialog(*this, Guard->PNavn, FilterIndex);
     if (Chosen.isEmpty())
         return false;
-    ProcessPending();
+    ProcessPendingEvents();
     if (!Guard)
         return false;
     Guard->Image->SetJpgKvalitet(Opt.JPGkvali);
@@ -405,7 +400,7 @@ void TMainform::CreateFileActions()
         const QStringList Files = RunOpenDialog(*this, true);
         if (Files.isEmpty())
             return;
-        ProcessPending();
+        ProcessPendingEvents();
         for (const QString& File : Files)
             HentPicture(File);
     };
@@ -423,7 +418,7 @@ void TMainform::CreateFileActions()
         if (!Form)
             return;
         ShowPictureWindow(*this, Form);
-        ProcessPending();
+        ProcessPendingEvents();
         if (!Form)
             return;
         Form->Image->SetTransFarve(clWhite);
@@ -432,7 +427,7 @@ void TMainform::CreateFileActions()
         if (Form->Image->CBHasBitmap())
             Form->Image->LoadFromCB();
         Form->Image->SetSomEllipse(SomEllipse);
-        ProcessPending();
+        ProcessPendingEvents();
     };
 
     A = AddAction(QStringLiteral("ASaveVimlo"),
@@ -487,7 +482,7 @@ void TMainform::CreateFileActions()
         const QStringList Files = RunOpenDialog(*this, false);
         if (Files.isEmpty())
             return;
-        ProcessPending();
+        ProcessPendingEvents();
         QPointer<TVimloform> Form = GForm;
         if (!Form || !Form->Image)
             return;

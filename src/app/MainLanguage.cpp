@@ -10,6 +10,7 @@
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
@@ -37,16 +38,6 @@
 #include <algorithm>
 
 namespace {
-
-// The hourglass for the life of the scope.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 struct TFrameText
 {
@@ -92,7 +83,7 @@ template <std::size_t N> void SetPageTexts(QTabWidget* Book, const TFrameText (&
 
 void TMainform::SetSprog()
 {
-    TWaitCursor Hourglass;
+    THourglass Hourglass;
     const bool English = Engelsk();
     SetMessageLanguage(English);
     if (OptionsPage)

@@ -4,6 +4,7 @@
 #include "controls/ColorPan.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "util/Utf8.h"
 
 #include <QAbstractButton>
 #include <QFileInfo>
@@ -13,11 +14,6 @@
 #include <QTabWidget>
 
 namespace {
-
-QString U(const char* S)
-{
-    return QString::fromUtf8(S);
-}
 
 // A menu's title and hint in both languages.
 struct TMenuText

@@ -4,6 +4,7 @@
 
 #include "app/Main.h"
 #include "app/VimloUnit.h"
+#include "platform/Application.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Printer.h"
@@ -95,7 +96,7 @@ bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<con
         return false;
 
     // The picture window may close while pending events run: ask for its picture again.
-    QCoreApplication::processEvents();
+    ProcessPendingEvents();
     const TBitmap* Source = Picture();
     if (!Source)
         return false;

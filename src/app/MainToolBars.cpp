@@ -8,6 +8,7 @@
 #include "controls/ColorPan.h"
 #include "controls/DigitsEdit.h"
 #include "util/AlmenX.h"
+#include "util/Utf8.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -25,11 +26,6 @@ namespace {
 constexpr int BookButton = 28; // buttons of the tool book
 constexpr int LineButton = 26; // buttons of the tool line
 constexpr int IconSide = 20;
-
-QString U(const char* S)
-{
-    return QString::fromUtf8(S);
-}
 
 QToolButton* CommandButton(TMainform& Main, QWidget* Parent, const char* Name, int Side)
 {

@@ -5,7 +5,9 @@
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "controls/ColorPan.h"
+#include "picture/ToolTable.h"
 #include "util/AlmenX.h"
+#include "util/Utf8.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -13,11 +15,6 @@
 #include <QToolButton>
 
 namespace {
-
-QString U(const char* S)
-{
-    return QString::fromUtf8(S);
-}
 
 // A tool command: its tool number and texts.
 struct TToolCommand
@@ -133,24 +130,7 @@ const char* const ColourRuleCommands[]
 
 bool TMainform::ToolTakesAutoPerform(int Nr)
 {
-    switch (Nr) {
-    case 0:
-    case 1:
-    case 2:
-    case 9:
-    case 10:
-    case 20:
-    case 21:
-    case 33:
-    case 34:
-    case 50:
-    case 100:
-    case 101:
-    case 102:
-        return false;
-    default:
-        return true;
-    }
+    return ToolInfo(Nr).AutoPerform;
 }
 
 void TMainform::ChooseTool(int Nr)

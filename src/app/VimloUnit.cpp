@@ -2,10 +2,11 @@
 
 #include "app/Main.h"
 #include "app/NewSheet.h"
-#include "windows/ZoomUnit.h"
+#include "platform/Application.h"
 #include "platform/Messages.h"
 #include "windows/FarveBox.h"
 #include "windows/SpmBox.h"
+#include "windows/ZoomUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -329,7 +330,7 @@ void TVimloform::PictureLoaded(int B, int H)
     if (FFocusZoom)
         CloseFocusZoom();
     QPointer<TVimloform> Self(this);
-    QCoreApplication::processEvents();
+    ProcessPendingEvents();
     if (!Self || !WasMini)
         return;
     SetMiniPix(true); // the magnifier comes back, sized for the new picture

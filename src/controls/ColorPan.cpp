@@ -1,5 +1,6 @@
 #include "controls/ColorPan.h"
 
+#include "platform/Application.h"
 #include "platform/Numerics.h"
 
 #include <QGuiApplication>
@@ -9,16 +10,6 @@
 #include <unordered_set>
 
 namespace {
-
-// Shows the hourglass while a long colour loop runs.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 // PalFraBil gives up after this many samples that found nothing new.
 constexpr int MaxPictureSamples = 500000;
@@ -323,7 +314,7 @@ void TColorPan::RemoveColor(int Nr)
 
 void TColorPan::ColorControl()
 {
-    TWaitCursor Wait;
+    THourglass Wait;
     TColFelt Kept;
     std::unordered_set<TColor> Seen;
     for (const TColor C : FFeltCol)
@@ -371,7 +362,7 @@ void TColorPan::KopierPalette(const TColorPan& Palette)
 
 void TColorPan::PalFraBil(const TBitmap& Bitmap)
 {
-    TWaitCursor Wait;
+    THourglass Wait;
     BuildColours();
     const QImage& Image = Bitmap.Image();
     const int W = Bitmap.Empty() ? 0 : Bitmap.Width();

@@ -1,5 +1,6 @@
 // The button panel: field states, the pointer, clicks, repeats and tool mode.
 #include "controls/KnapPan.h"
+#include "platform/Application.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -19,16 +20,6 @@ template <typename Event, typename... Args> void Fire(const Event& Handler, Args
     if (Handler)
         Handler(std::forward<Args>(Arguments)...);
 }
-
-// Shows the hourglass while a grid is rebuilt.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -457,7 +448,7 @@ void TKnapPan::SetKnapDown(int Nr, bool Nede)
 
 void TKnapPan::NytAntalVL(int AVandret, int ALodret)
 {
-    TWaitCursor Wait;
+    THourglass Wait;
     StopTimer();
     FANr = -1;
     FOverNr = -1;

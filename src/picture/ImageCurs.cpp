@@ -1,4 +1,6 @@
 #include "picture/ImageCurs.h"
+
+#include "picture/ToolTable.h"
 #include "platform/PictureMemory.h"
 
 #include "platform/Numerics.h"
@@ -21,21 +23,6 @@ constexpr std::array<const char*, 36> CursorNames = { "CUFOCUS", "CUBLYANT", "CU
     "CUSTREGER", "CUREKTANGEL", "CUEllipse", "CUZOOMREKT", "CUZOOMELIP", "CUFUNKTION", "CUREKTVIFTE",
     "CUCIRKELVIFTE", "CURAMME", "CUELIPLINIE", "CURAMMEFYLD", "CURREKT", "CURREKTFYLD", "CUTEKST", "CUSPRAY",
     "CUKTEKST", "CUFADESTREG", "CUPIL", "CUPILFYLD", "CUVARRAMME", "CUFADE50", "CUFHFOCUS", "CUREDBLYANT" };
-
-struct TToolCursor
-{
-    int ToolNr;
-    const char* Name;
-};
-
-constexpr std::array<TToolCursor, 33> ToolCursors = { { { 0, "CUFOCUS" }, { 1, "CUBLYANT" }, { 2, "CULINIE" },
-    { 3, "CUREKT" }, { 4, "CUREKTFYLD" }, { 5, "CURREKT" }, { 6, "CURREKTFYLD" }, { 7, "CUELIP" },
-    { 8, "CUELIPFYLD" }, { 9, "CUPOLY" }, { 10, "CUPOLYFYLD" }, { 20, "CUFYLD" }, { 21, "CUFYLDTIL" },
-    { 22, "CUSPRAY" }, { 30, "CUVARRAMME" }, { 31, "CURAMME" }, { 32, "CURAMMEFYLD" }, { 33, "CUPIL" },
-    { 34, "CUPILFYLD" }, { 40, "CUTEKST" }, { 50, "CUFADESTREG" }, { 60, "CUPRIKKER" }, { 61, "CUSTREGER" },
-    { 62, "CUREKTANGEL" }, { 63, "CUZOOMREKT" }, { 64, "CUREKTVIFTE" }, { 65, "CUFUNKTION" },
-    { 70, "CUEllipse" }, { 71, "CUZOOMELIP" }, { 80, "CUCIRKELVIFTE" }, { 100, "CUINFO" },
-    { 101, "CUFHFOCUS" }, { 102, "CUREDBLYANT" } } };
 
 constexpr int CursorSize = 32;
 constexpr int HotSpot = 7;
@@ -164,22 +151,11 @@ QCursor ScreenCursor(TCursor Index)
 
 TCursor CursorOfTool(int ToolNr)
 {
-    for (const TToolCursor& T : ToolCursors)
-        if (T.ToolNr == ToolNr)
-            for (std::size_t I = 0; I < CursorNames.size(); ++I)
-                if (qstrcmp(CursorNames[I], T.Name) == 0)
-                    return FirstToolCursor + TCursor(I);
+    if (const char* Name = ToolInfo(ToolNr).Cursor)
+        for (std::size_t I = 0; I < CursorNames.size(); ++I)
+            if (qstrcmp(CursorNames[I], Name) == 0)
+                return FirstToolCursor + TCursor(I);
     return -1;
-}
-
-THourglass::THourglass()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-THourglass::~THourglass()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 TImageCurs::TImageCurs(QWidget* Parent)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "controls/ControlTypes.h"
+#include "platform/Application.h" // THourglass
 #include "platform/Graphics.h"
 #include "util/Property.h"
 
@@ -31,16 +32,6 @@ QString ToolCursorName(TCursor Index);
 QCursor ScreenCursor(TCursor Index);
 // The cursor index that selecting ToolNr shows, or -1 when no tool has that number.
 TCursor CursorOfTool(int ToolNr);
-
-// Shows the hourglass for the life of the scope.
-class THourglass
-{
-public:
-    THourglass();
-    ~THourglass();
-    THourglass(const THourglass&) = delete;
-    THourglass& operator=(const THourglass&) = delete;
-};
 
 class TImageCurs : public QWidget
 {

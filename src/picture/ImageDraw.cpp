@@ -1,5 +1,7 @@
 #include "picture/ImageDraw.h"
 
+#include "picture/ToolTable.h"
+
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -152,83 +154,11 @@ void TImageDraw::SetSprayRadius(int Value)
 
 QString TImageDraw::MouseUndoText(int Nr, bool Engelsk)
 {
-    const auto Pick = [Engelsk](const char* Dansk, const char* English) {
-        return QString::fromUtf8(Engelsk ? English : Dansk);
-    };
-    switch (Nr) {
-    case 1:
-        return Pick("Annuller blyantsstreg", "Undo freehand drawing");
-    case 102:
-        return Pick("Annuller blyantsredigering", "Undo freehand edit drawing");
-    case 2:
-        return Pick("Annuller streg", "Undo line");
-    case 33:
-        return Pick("Annuller pil", "Undo errow");
-    case 34:
-        return Pick("Annuller fyldt pil", "Undo filled errow");
-    case 50:
-        return Pick("Annuller farvestreg", "Undo colorline");
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-        return Pick("Annuller rektangel", "Undo rectangle");
-    case 7:
-    case 8:
-    case 70:
-    case 71:
-    case 80:
-        return Pick("Annuller ellipse", "Undo elipse");
-    case 9:
-    case 10:
-        return Pick("Annuller polygon", "Undo polygon");
-    case 20:
-    case 21:
-        return Pick("Annuller farvefyld", "Undo fill with color");
-    case 22:
-        return Pick("Annuller spray", "Undo spray");
-    case 30:
-        return Pick("Annuller ramme", "Undo border");
-    case 31:
-    case 32:
-        return Pick("Annuller specialramme", "Undo special border");
-    case 40:
-        return Pick("Annuller tekst", "Undo text");
-    default:
-        return {};
-    }
+    return StrokeUndoText(Nr, Engelsk);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rubber bands and Shift
-
-TImageDraw::TBand TImageDraw::BandOf(int Nr)
-{
-    switch (Nr) {
-    case 2:
-    case 33:
-    case 34:
-    case 50:
-        return TBand::Line;
-    case 5:
-    case 6:
-        return TBand::RoundRect;
-    case 7:
-    case 8:
-    case 70:
-    case 71:
-    case 80:
-        return TBand::Ellipse;
-    default:
-        return TBand::Rect;
-    }
-}
 
 void TImageDraw::SnapSquare()
 {
@@ -258,7 +188,7 @@ void TImageDraw::SnapEnd()
 {
     if (!SpecialTool)
         return;
-    if (BandOf(ToolNr()) == TBand::Line)
+    if (ToolInfo(ToolNr()).Band == TBand::Line)
         SnapLine();
     else
         SnapSquare();
@@ -269,7 +199,7 @@ void TImageDraw::DrawBand()
     TCanvas& Can = Canvas();
     const TBrushStyle Style = Can.Brush().Style();
     Can.Brush().SetStyle(bsClear);
-    switch (BandOf(ToolNr())) {
+    switch (ToolInfo(ToolNr()).Band) {
     case TBand::Line:
         Can.MoveTo(X1, Y1);
         Can.LineTo(X2, Y2);
@@ -293,7 +223,7 @@ QRegion TImageDraw::BandRegion()
 {
     const int G = Canvas().Pen().Width() / 2 + 2;
     const QRect Box = ToQRect(Rect(X1, Y1, X2, Y2), G);
-    if (BandOf(ToolNr()) != TBand::Rect)
+    if (ToolInfo(ToolNr()).Band != TBand::Rect)
         return Box;
     const int Left = std::min(X1, X2);
     const int Top = std::min(Y1, Y2);

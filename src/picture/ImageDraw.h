@@ -72,8 +72,6 @@ public:
 
 protected:
     // The rubber band every shape tool shows while the mouse is held.
-    enum class TBand { Line, Rect, RoundRect, Ellipse };
-    static TBand BandOf(int Nr);
 
     // The shape tools (2-8, 30-34): object, undo, rubber band, and the commit on release.
     void ShapeDown(int X, int Y);

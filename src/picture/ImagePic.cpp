@@ -1,5 +1,7 @@
 #include "picture/ImagePic.h"
 
+#include "picture/ToolTable.h"
+
 #include <QMenu>
 
 namespace {
@@ -18,45 +20,7 @@ TImagePic::TImagePic(QWidget* Parent)
 
 QString TImagePic::MakeToolUndoText(int Nr, bool Engelsk)
 {
-    struct TUndoText
-    {
-        const char* Dansk;
-        const char* English;
-    };
-    const auto Pick = [Engelsk](TUndoText T) { return QString::fromUtf8(Engelsk ? T.English : T.Dansk); };
-    switch (Nr) {
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-        return Pick({ "Annuller rektangel", "Undo rectangle" });
-    case 7:
-    case 8:
-    case 70:
-    case 71:
-    case 80:
-        return Pick({ "Annuller ellipse", "Undo elipse" });
-    case 22:
-        return Pick({ "Annuller spray", "Undo spray" });
-    case 30:
-        return Pick({ "Annuller ramme", "Undo border" });
-    case 31:
-    case 32:
-        return Pick({ "Annuller special ramme", "Undo special border" });
-    case 33:
-    case 34:
-        return Pick({ "Annuller pil", "Undo arrow" });
-    case 40:
-        return Pick({ "Annuller tekst", "Undo text" });
-    default:
-        return {};
-    }
+    return ToolUndoText(Nr, Engelsk);
 }
 
 void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
@@ -122,66 +86,9 @@ void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     DoPosition(FR.Left, FR.Top);
 }
 
-namespace {
-
-// What a stroke of each tool does with the mouse; tools of one kind share their steps.
-enum class TStroke { None, Focus, Pencil, SpecialPencil, Shape, Text, Generator, Poly, Fill, Spray, Lasso };
-
-TStroke StrokeOf(int Tool)
-{
-    switch (Tool) {
-    case 0:
-        return TStroke::Focus;
-    case 1:
-        return TStroke::Pencil;
-    case 102:
-        return TStroke::SpecialPencil;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 30:
-    case 31:
-    case 32:
-    case 33:
-    case 34:
-        return TStroke::Shape;
-    case 40:
-        return TStroke::Text;
-    case 50:
-    case 60:
-    case 61:
-    case 62:
-    case 63:
-    case 64:
-    case 65:
-    case 70:
-    case 71:
-    case 80:
-        return TStroke::Generator;
-    case 9:
-    case 10:
-        return TStroke::Poly;
-    case 20:
-    case 21:
-        return TStroke::Fill;
-    case 22:
-        return TStroke::Spray;
-    case 101:
-        return TStroke::Lasso;
-    default:
-        return TStroke::None;
-    }
-}
-
-} // namespace
-
 void TImagePic::PressStep(int X, int Y)
 {
-    switch (StrokeOf(ToolNr())) {
+    switch (ToolInfo(ToolNr()).Stroke) {
     case TStroke::Focus:
         FocusDown(X, Y);
         break;
@@ -216,7 +123,7 @@ void TImagePic::PressStep(int X, int Y)
 
 void TImagePic::DragStep(int X, int Y)
 {
-    switch (StrokeOf(ToolNr())) {
+    switch (ToolInfo(ToolNr()).Stroke) {
     case TStroke::Focus:
         FocusMove(X, Y);
         break;
@@ -248,7 +155,7 @@ void TImagePic::DragStep(int X, int Y)
 
 void TImagePic::ReleaseStep()
 {
-    switch (StrokeOf(ToolNr())) {
+    switch (ToolInfo(ToolNr()).Stroke) {
     case TStroke::Focus:
         FocusUp();
         break;

@@ -1,6 +1,8 @@
 // Level 10: the ten generators, each run as prepare, draw on the object layer, place.
 #include "picture/ImageProdu.h"
 
+#include "picture/ToolTable.h"
+
 #include "platform/Numerics.h"
 
 #include <algorithm>
@@ -33,7 +35,7 @@ TImageProdu::TImageProdu(QWidget* Parent)
 
 bool TImageProdu::IsProduTool(int Nr)
 {
-    return Nr == 50 || (Nr >= 60 && Nr <= 65) || Nr == 70 || Nr == 71 || Nr == 80;
+    return ToolInfo(Nr).Generator;
 }
 
 void TImageProdu::Produ(int Nr)

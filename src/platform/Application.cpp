@@ -67,3 +67,18 @@ bool TApplication::NotifyGuarded(
         return false;
     }
 }
+
+THourglass::THourglass()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+THourglass::~THourglass()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+void ProcessPendingEvents()
+{
+    QCoreApplication::processEvents();
+}

@@ -53,3 +53,19 @@ public:
     static bool NotifyGuarded(
         QObject* Receiver, QEvent* Event, const std::function<bool(QObject*, QEvent*)>& Deliver);
 };
+
+// Shows the busy cursor (the hourglass) while a long piece of work runs, for the life of the
+// guard; guards nest.
+class THourglass
+{
+public:
+    THourglass();
+    ~THourglass();
+    THourglass(const THourglass&) = delete;
+    THourglass& operator=(const THourglass&) = delete;
+};
+
+// Lets the events that are waiting run now (a repaint, a click, a window closing). Anything
+// may have happened afterwards: a caller that holds a picture window or picture control looks
+// it up again, or checks its guarded pointer, before using it.
+void ProcessPendingEvents();
