@@ -33,6 +33,7 @@
 #include <memory>
 #include <vector>
 
+class QGridLayout;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -80,6 +81,11 @@ class TspmFormen;
 class TinformationsForm;
 
 class TMainWindowContext;
+
+// The pages of the tool book, in their fixed order.
+enum TToolBookPage : int { tbNyt, tbRedskaber, tbAndre, tbBilleder, tbEgenskaber, tbInformation, tbVersion };
+// The pages of the tool line, in their fixed order.
+enum TToolLinePage : int { tlRedskaber, tlPen, tlRealisering, tlBilledbehandling, tlFarvebehandling };
 
 class TMainform : public QMainWindow
 {
@@ -372,6 +378,10 @@ protected:
 private:
     // MainStartup.cpp
     void BuildFrame();
+    void BuildPictureArea();
+    void BuildToolBook(QWidget* Root);
+    void BuildToolLineBook(QWidget* Root);
+    void BuildStatusBar();
     void ReadFiles();
     void FirstShow();
     bool CloseAllForQuit(); // the save questions at close; false when refused
@@ -392,14 +402,46 @@ private:
     QTabWidget* PanelOf(TToolWindow* Window) const;
     // MainFileCommands.cpp
     void CreateFileActions();
+    void CreateNewOpenActions();
+    void CreateSaveActions();
+    void CreateCloseActions();
+    void CreateDesktopActions();
+    void NewPictureCommand();
+    void PasteAsNewCommand();
+    void LoadIntoActiveCommand();
+    void PictureInformationCommand();
+    void WallpaperCommand();
     void BuildFileMenu();
     // MainCommands.cpp, MainMenus.cpp, MainToolBars.cpp
     void CreateToolActions();
+    void CreateStyleActions();
+    void CreateColourRuleActions();
     void CreateEditActions();
+    void CreatePasteActions();
     void CreatePictureActions();
+    void CreateObjectActions();
+    void CreateHiddenViewActions();
     void CreateViewActions();
+    void MagnifierCommand();
+    void CreateWindowActions();
     void BuildCommandMenus();
+    void CreateMenuActions();
+    void PaletteProgramCommand();
+    void PlacePropertiesEntry();
+    void InsertCommandMenus();
+    void FillCommandMenus();
+    void SetToolBarTexts();
     void BuildToolBars();
+    void BuildToolsPage();
+    QWidget* PenGroup(QWidget* Panel);
+    QWidget* ColourRuleGroup(QWidget* Panel);
+    QWidget* BuildObjectBook(QWidget* Panel);
+    void ObjectFields(QWidget* ObjectPage, QGridLayout* ObjectLayout);
+    void BuildOtherPage();
+    void BuildHexField(QWidget* OtherPage, QGridLayout* OtherLayout);
+    void BuildToolLine();
+    void BuildIconStripClose();
+    void ConnectToolBarFields();
     void SetCommandTexts();
     void SetStepText(int Step);
     void SetPenEditText(QLineEdit* Edit, const QString& Text);

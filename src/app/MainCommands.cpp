@@ -264,8 +264,7 @@ void TMainform::CreateEditActions()
         };
     };
 
-    TMainAction* A = Action(QStringLiteral("AUndo"));
-    A->OnUpdate = [this](TMainAction* Sender) {
+    Action(QStringLiteral("AUndo"))->OnUpdate = [this](TMainAction* Sender) {
         TImagePic* Image = ActiveImage();
         const bool Can = Image && Image->CanUndo();
         Sender->setEnabled(Can);
@@ -285,6 +284,23 @@ void TMainform::CreateEditActions()
     Action(QStringLiteral("ACut"))->OnUpdate = OnPicture;
     Run("ACut", [](TImagePic* Image) { Image->Cut(); });
 
+    Action(QStringLiteral("ASelectAll"))->OnUpdate = OnPicture;
+    Run("ASelectAll", [](TImagePic* Image) { Image->SelectAll(); });
+    Action(QStringLiteral("ACutToFocus"))->OnUpdate = [this](TMainAction* Sender) {
+        TImagePic* Image = ActiveImage();
+        Sender->setEnabled(Image && Image->Selected());
+    };
+    Run("ACutToFocus", [](TImagePic* Image) { Image->CutToFocus(); });
+    // The tool properties window takes the focus of the object into its fields.
+    Action(QStringLiteral("AfokuserObjekt"))->OnUpdate
+        = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
+    Action(QStringLiteral("aRemoveFocus"))->OnUpdate = OnPicture;
+    Run("aRemoveFocus", [](TImagePic* Image) { Image->FjernFocus(); });
+    CreatePasteActions();
+}
+
+void TMainform::CreatePasteActions()
+{
     // The four pastes: transparency and reproduction from the command; the paste is clipped
     // to an ellipse while "Indsæt som oval" is ticked and goes into a shown focus.
     const struct
@@ -295,7 +311,7 @@ void TMainform::CreateEditActions()
     } Pastes[] { { "APaste", false, false }, { "APasteTrans", true, false }, { "APasteRep", false, true },
         { "APasteRepTrans", true, true } };
     for (const auto& P : Pastes) {
-        A = Action(U(P.Name));
+        TMainAction* A = Action(U(P.Name));
         A->OnUpdate = [this](TMainAction* Sender) {
             TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image && Image->CBHasBitmap());
@@ -315,19 +331,6 @@ void TMainform::CreateEditActions()
                 Image->SetSomEllipse(OldEllipse);
         };
     }
-
-    Action(QStringLiteral("ASelectAll"))->OnUpdate = OnPicture;
-    Run("ASelectAll", [](TImagePic* Image) { Image->SelectAll(); });
-    Action(QStringLiteral("ACutToFocus"))->OnUpdate = [this](TMainAction* Sender) {
-        TImagePic* Image = ActiveImage();
-        Sender->setEnabled(Image && Image->Selected());
-    };
-    Run("ACutToFocus", [](TImagePic* Image) { Image->CutToFocus(); });
-    // The tool properties window takes the focus of the object into its fields.
-    Action(QStringLiteral("AfokuserObjekt"))->OnUpdate
-        = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
-    Action(QStringLiteral("aRemoveFocus"))->OnUpdate = OnPicture;
-    Run("aRemoveFocus", [](TImagePic* Image) { Image->FjernFocus(); });
 }
 
 void TMainform::CreatePictureActions()
@@ -378,14 +381,20 @@ void TMainform::CreatePictureActions()
             GForm->ResizeFormToPic();
     };
 
-    // The object commands.
+    CreateObjectActions();
+    CreateHiddenViewActions();
+}
+
+// The object commands: placing with a colour rule, the move buttons and the step.
+void TMainform::CreateObjectActions()
+{
     const struct
     {
         const char* Name;
         TMetaMetode Metode;
     } Places[] { { "Action1", mmNormal }, { "Action2", mmFarve }, { "Action3", mmNotFarve } };
     for (const auto& P : Places) {
-        A = Action(U(P.Name));
+        TMainAction* A = Action(U(P.Name));
         A->OnUpdate = [this](TMainAction* Sender) {
             TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image && Image->ObjektNr() >= 0);
@@ -407,8 +416,12 @@ void TMainform::CreatePictureActions()
         };
     Action(QStringLiteral("Action8"))->OnExecute = [this](TMainAction*) { StepUp(); };
     Action(QStringLiteral("Action9"))->OnExecute = [this](TMainAction*) { StepDown(); };
+}
 
-    // The hidden view commands.
+// The hidden view commands: the undo, object and picture layers shown in the picture.
+void TMainform::CreateHiddenViewActions()
+{
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
     const struct
     {
         const char* Name;
@@ -421,7 +434,7 @@ void TMainform::CreatePictureActions()
         { "Aviewpicture", "Metapicture", &TImagePicture::ViewPictureBitmap },
     };
     for (const auto& V : Views) {
-        A = Action(U(V.Name));
+        TMainAction* A = Action(U(V.Name));
         A->OnUpdate = OnPicture;
         const QString Hint = U(V.Hint);
         const auto Step = V.Step;
@@ -455,27 +468,7 @@ void TMainform::CreateViewActions()
         Sender->setEnabled(ActiveImage());
         Sender->setChecked(GForm && GForm->MiniPix());
     };
-    A->OnExecute = [this](TMainAction*) {
-        if (Opstart)
-            return; // not before the first show has finished
-        QPointer<TVimloform> Form = GForm;
-        if (!Form || !Form->Image)
-            return;
-        const TBitmap& Picture = Form->Image->Picture();
-        if (!Form->MiniPix() && Opt.Zuse && (Picture.Width() > Opt.ZmaxW || Picture.Height() > Opt.ZmaxH)) {
-            Form->Image->FjernFocus();
-            ShowMessage(Tekst(QStringLiteral("Billedets dimensioner overskrider værdierne,\n"
-                                             "der er sat under program fanen Egenskaber!\n"
-                                             "Sæt nye maximaldimensioner eller vælg\nFocus zoom i stedet."),
-                QStringLiteral("The dimensions of the picture are greater\nthan the values in the programs "
-                               "properties!\nSet new maximal dimensions or choose\nFocus zoom.")));
-            return;
-        }
-        if (!Form)
-            return;
-        Form->SetMiniPix(!Form->MiniPix());
-        Form->MiniBitmap(true, Form->MiniPix());
-    };
+    A->OnExecute = [this](TMainAction*) { MagnifierCommand(); };
 
     // The zoom window shows the focus area (FocusZoomArea) once it can show one.
     A = Action(QStringLiteral("AFocusZoom"));
@@ -498,19 +491,49 @@ void TMainform::CreateViewActions()
     };
     A = Action(QStringLiteral("AProp"));
     A->OnUpdate = [this](TMainAction* Sender) {
-        Sender->setEnabled(topBog->isHidden() || topBog->currentIndex() != 4);
+        Sender->setEnabled(topBog->isHidden() || topBog->currentIndex() != tbEgenskaber);
     };
     A->OnExecute = [this](TMainAction*) {
         topBog->show();
-        topBog->setCurrentIndex(4);
+        topBog->setCurrentIndex(tbEgenskaber);
     };
     Action(QStringLiteral("Ainformation"))->OnExecute = [this](TMainAction*) {
         topBog->show();
-        topBog->setCurrentIndex(5);
+        topBog->setCurrentIndex(tbInformation);
     };
     Action(QStringLiteral("AObjekt"))->OnUpdate = [](TMainAction* Sender) { EnableWhenWired(Sender, true); };
 
-    // The window commands.
+    CreateWindowActions();
+}
+
+// "Pixel zoom": the magnifier beside the picture, refused for a picture larger than the
+// options allow.
+void TMainform::MagnifierCommand()
+{
+    if (Opstart)
+        return; // not before the first show has finished
+    QPointer<TVimloform> Form = GForm;
+    if (!Form || !Form->Image)
+        return;
+    const TBitmap& Picture = Form->Image->Picture();
+    if (!Form->MiniPix() && Opt.Zuse && (Picture.Width() > Opt.ZmaxW || Picture.Height() > Opt.ZmaxH)) {
+        Form->Image->FjernFocus();
+        ShowMessage(Tekst(QStringLiteral("Billedets dimensioner overskrider værdierne,\n"
+                                         "der er sat under program fanen Egenskaber!\n"
+                                         "Sæt nye maximaldimensioner eller vælg\nFocus zoom i stedet."),
+            QStringLiteral("The dimensions of the picture are greater\nthan the values in the programs "
+                           "properties!\nSet new maximal dimensions or choose\nFocus zoom.")));
+        return;
+    }
+    if (!Form)
+        return;
+    Form->SetMiniPix(!Form->MiniPix());
+    Form->MiniBitmap(true, Form->MiniPix());
+}
+
+// The window commands: cascade, tile, minimise, arrange and maximise the picture windows.
+void TMainform::CreateWindowActions()
+{
     const auto Visible = [this] {
         QList<QMdiSubWindow*> Result;
         for (QMdiSubWindow* Sub : MdiArea()->subWindowList(QMdiArea::CreationOrder))

@@ -155,9 +155,33 @@ void MagnifierOn(TMainform& Main, TVimloform* Form)
     }
 }
 
+using TRule = bool (*)(const TMainform&);
+
+// An update step that enables its action by Rule.
+std::function<void(TMainAction*)> EnableBy(TMainform& Main, TRule Rule)
+{
+    return [&Main, Rule](TMainAction* Sender) { Sender->setEnabled(Rule(Main)); };
+}
+
 bool HasActive(const TMainform& Main)
 {
     return Main.ActiveImage() != nullptr;
+}
+
+bool Always(const TMainform&)
+{
+    return true;
+}
+
+bool Active(const TMainform& Main)
+{
+    return HasActive(Main);
+}
+
+// A picture with a file name.
+bool Named(const TMainform& Main)
+{
+    return HasActive(Main) && !Main.GForm->Image->Filnavn().isEmpty();
 }
 
 QString Text2(const TMainform& Main, const char* Dansk, const char* English)
@@ -340,62 +364,32 @@ bool TMainform::SavePicture(TVimloform* Form)
 
 void TMainform::CreateFileActions()
 {
-    using K = QKeySequence;
-    const auto Enable = [this](bool (*Rule)(const TMainform&)) {
-        return [this, Rule](TMainAction* Sender) { Sender->setEnabled(Rule(*this)); };
-    };
-    const auto Always = [](const TMainform&) { return true; };
-    const auto Active = [](const TMainform& M) { return HasActive(M); };
-    const auto Named
-        = [](const TMainform& M) { return HasActive(M) && !M.GForm->Image->Filnavn().isEmpty(); };
+    CreateNewOpenActions();
+    CreateSaveActions();
+    CreateCloseActions();
+    CreateDesktopActions();
+    if (NewSheet)
+        NewSheet->BindActions();
+    if (OptionsPage)
+        OptionsPage->BindActions();
+}
 
+// New, open and paste as new.
+void TMainform::CreateNewOpenActions()
+{
+    using K = QKeySequence;
     // New picture: the first press only turns the tool book to the "Nyt" sheet.
     TMainAction* A = AddAction(QStringLiteral("ANewVimlo"),
         { QStringLiteral("Nyt billede"), QStringLiteral("Nyt tomt billede: Ctrl+N") },
         { QStringLiteral("New picture"), QStringLiteral("New empty picture: Ctrl+N") },
         { K(Qt::CTRL | Qt::Key_N) });
-    A->OnUpdate = Enable(Always);
-    A->OnExecute = [this](TMainAction*) {
-        if (topBog && topBog->currentIndex() != 0) {
-            topBog->setCurrentIndex(0);
-            return;
-        }
-        if (!NewSheet)
-            return;
-        TNewRequest Request;
-        if (!ReadNewRequest(*this, *NewSheet, Request))
-            return;
-        Opt.GBredde = Request.Bredde;
-        Opt.GHojde = Request.Hojde;
-        Opt.GMargenL = Request.MargenL;
-        Opt.GMargenV = Request.MargenV;
-        const bool Ikon = NewSheet->FileType() == 2;
-        for (int I = 0; I < Request.Antal; ++I) {
-            NewImage = true;
-            QPointer<TVimloform> Form = CreatePictureWindow();
-            NewImage = false;
-            if (!Form)
-                break;
-            ShowPictureWindow(*this, Form);
-            if (Ikon && Form) {
-                if (NewSheet->PalChecked() && iconRamme && iconRamme->isHidden()) {
-                    // The "Ikon palette" entry shows the strip on its side and ticks itself.
-                    if (TMainAction* Strip = Action(QStringLiteral("MIkonpalette")))
-                        Strip->trigger();
-                    else
-                        iconRamme->show();
-                }
-                MagnifierOn(*this, Form);
-            }
-        }
-        NewImage = false;
-        MaximiseActive(*this);
-    };
+    A->OnUpdate = EnableBy(*this, Always);
+    A->OnExecute = [this](TMainAction*) { NewPictureCommand(); };
 
     A = AddAction(QStringLiteral("AOpenVimlo"),
         { QStringLiteral("Åben billede"), QStringLiteral("Åben billede: F3") },
         { QStringLiteral("Open picture"), QStringLiteral("Open picture from file: F3") }, { K(Qt::Key_F3) });
-    A->OnUpdate = Enable(Always);
+    A->OnUpdate = EnableBy(*this, Always);
     A->OnExecute = [this](TMainAction*) {
         const QStringList Files = RunOpenDialog(*this, true);
         if (Files.isEmpty())
@@ -410,44 +404,34 @@ void TMainform::CreateFileActions()
             QStringLiteral("Klipbordets indhold indsættes som nyt billede: Ctrl+P") },
         { QStringLiteral("Paste as new"), QStringLiteral("Load new picture from clipboard: Ctrl+P") },
         { K(Qt::CTRL | Qt::Key_P) });
-    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->CBHasBitmap(); });
-    A->OnExecute = [this](TMainAction*) {
-        NewImage = true;
-        QPointer<TVimloform> Form = CreatePictureWindow();
-        NewImage = false;
-        if (!Form)
-            return;
-        ShowPictureWindow(*this, Form);
-        ProcessPendingEvents();
-        if (!Form)
-            return;
-        Form->Image->SetTransFarve(clWhite);
-        const bool SomEllipse = Form->Image->SomEllipse();
-        Form->Image->SetSomEllipse(PasteAsElipse);
-        if (Form->Image->CBHasBitmap())
-            Form->Image->LoadFromCB();
-        Form->Image->SetSomEllipse(SomEllipse);
-        ProcessPendingEvents();
-    };
+    A->OnUpdate
+        = EnableBy(*this, [](const TMainform& M) { return HasActive(M) && M.GForm->Image->CBHasBitmap(); });
+    A->OnExecute = [this](TMainAction*) { PasteAsNewCommand(); };
+}
 
-    A = AddAction(QStringLiteral("ASaveVimlo"),
+// Save, save as, the picture memory, reload and load.
+void TMainform::CreateSaveActions()
+{
+    using K = QKeySequence;
+    TMainAction* A = AddAction(QStringLiteral("ASaveVimlo"),
         { QStringLiteral("Gem billede"), QStringLiteral("Gem aktuelle billede: F2") },
         { QStringLiteral("Save picture"), QStringLiteral("Save picture: F2") },
         { K(Qt::Key_F2), K(Qt::CTRL | Qt::Key_G), K(Qt::CTRL | Qt::Key_S) });
-    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->Modified(); });
+    A->OnUpdate
+        = EnableBy(*this, [](const TMainform& M) { return HasActive(M) && M.GForm->Image->Modified(); });
     A->OnExecute = [this](TMainAction*) { SavePicture(GForm); };
 
     A = AddAction(QStringLiteral("ASaveVimloAs"),
         { QStringLiteral("Gem billede som"), QStringLiteral("Navngiv og gem aktuelle billede: F4") },
         { QStringLiteral("Save picture as"), QStringLiteral("Give picture name and save: F4") },
         { K(Qt::Key_F4) });
-    A->OnUpdate = Enable(Active);
+    A->OnUpdate = EnableBy(*this, Active);
     A->OnExecute = [this](TMainAction*) { SaveAsDialog(GForm); };
 
     A = AddAction(QStringLiteral("ASaveToMem"),
         { QStringLiteral("Gem billede"), QStringLiteral("Gem billede i hukommelsen") },
         { QStringLiteral("Save picture"), QStringLiteral("Save picture in memory") });
-    A->OnUpdate = Enable(Active);
+    A->OnUpdate = EnableBy(*this, Active);
     A->OnExecute = [this](TMainAction*) {
         if (HasActive(*this))
             GForm->Image->SaveToMem();
@@ -456,7 +440,8 @@ void TMainform::CreateFileActions()
     A = AddAction(QStringLiteral("ALoadFromMem"),
         { QStringLiteral("Hent billede"), QStringLiteral("Hent billede fra hukommelsen") },
         { QStringLiteral("Load picture"), QStringLiteral("Load picture from memory") });
-    A->OnUpdate = Enable([](const TMainform& M) { return HasActive(M) && M.GForm->Image->CanLoadFromMem(); });
+    A->OnUpdate = EnableBy(
+        *this, [](const TMainform& M) { return HasActive(M) && M.GForm->Image->CanLoadFromMem(); });
     A->OnExecute = [this](TMainAction*) {
         if (HasActive(*this))
             GForm->Image->LoadFromMem();
@@ -466,7 +451,7 @@ void TMainform::CreateFileActions()
         { QStringLiteral("Genindlæs"), QStringLiteral("Genindlæs billede fra fil: Ctrl+H") },
         { QStringLiteral("Reload"), QStringLiteral("Reload picture from file: Ctrl+H") },
         { K(Qt::CTRL | Qt::Key_H) });
-    A->OnUpdate = Enable([](const TMainform& M) {
+    A->OnUpdate = EnableBy(*this, [](const TMainform& M) {
         return HasActive(M) && M.GForm->Image->Modified() && QFileInfo(M.GForm->Image->Filnavn()).isFile();
     });
     A->OnExecute = [this](TMainAction*) {
@@ -477,31 +462,19 @@ void TMainform::CreateFileActions()
     A = AddAction(QStringLiteral("ALoadVimlo"),
         { QStringLiteral("Hent nyt billede..."), QStringLiteral("Hent billede og erstat nuværende") },
         { QStringLiteral("Load new picture..."), QStringLiteral("Load picture from file and replace") });
-    A->OnUpdate = Enable(Active);
-    A->OnExecute = [this](TMainAction*) {
-        const QStringList Files = RunOpenDialog(*this, false);
-        if (Files.isEmpty())
-            return;
-        ProcessPendingEvents();
-        QPointer<TVimloform> Form = GForm;
-        if (!Form || !Form->Image)
-            return;
-        if (!Form->Image->LoadBitmap(Files.first())) {
-            ShowMessage(
-                Tekst(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"),
-                    QStringLiteral("Error: Unknown!")));
-            return;
-        }
-        RemoveTab(Form->PNavn);
-        Form->SetPNavn(FileNameOnly(Form->Image->Filnavn()));
-        AddTab(Form->PNavn);
-    };
+    A->OnUpdate = EnableBy(*this, Active);
+    A->OnExecute = [this](TMainAction*) { LoadIntoActiveCommand(); };
+}
 
-    A = AddAction(QStringLiteral("ACloseAll"),
+// Close one, close all, quit and the picture information.
+void TMainform::CreateCloseActions()
+{
+    using K = QKeySequence;
+    TMainAction* A = AddAction(QStringLiteral("ACloseAll"),
         { QStringLiteral("Luk alle billeder"), QStringLiteral("Lukker alle åbne billeder: Ctrl+Alt+L") },
         { QStringLiteral("Close all pictures"), QStringLiteral("All pictures will be closed: Ctrl+Alt+L") },
         { K(Qt::CTRL | Qt::ALT | Qt::Key_L) });
-    A->OnUpdate = Enable(Active);
+    A->OnUpdate = EnableBy(*this, Active);
     A->OnExecute = [this](TMainAction*) {
         // A copy of the list: closing changes the area's own.
         QList<QPointer<TVimloform>> Windows;
@@ -522,7 +495,7 @@ void TMainform::CreateFileActions()
         { QStringLiteral("Luk billede"), QStringLiteral("Luk aktuelle billede: Ctrl+L") },
         { QStringLiteral("Close picture"), QStringLiteral("Close picture: Ctrl+L") },
         { K(Qt::CTRL | Qt::Key_L) });
-    A->OnUpdate = Enable(Active);
+    A->OnUpdate = EnableBy(*this, Active);
     A->OnExecute = [this](TMainAction*) {
         if (!GForm)
             return;
@@ -536,38 +509,25 @@ void TMainform::CreateFileActions()
         { QStringLiteral("Luk Vimlo"), QStringLiteral("Luk Vimlo: Ctrl+Q") },
         { QStringLiteral("Close Vimlo"), QStringLiteral("Close the program: Ctrl+Q") },
         { K(Qt::CTRL | Qt::Key_Q) });
-    A->OnUpdate = Enable(Always);
+    A->OnUpdate = EnableBy(*this, Always);
     A->OnExecute = [this](TMainAction*) { close(); };
 
     A = AddAction(QStringLiteral("APicInfo"),
         { QStringLiteral("Billede information..."), QStringLiteral("Billede information") },
         { QStringLiteral("Picture information..."), QStringLiteral("Picture information") });
-    A->OnUpdate = Enable(Active);
-    A->OnExecute = [this](TMainAction*) {
-        if (!HasActive(*this) || !InfForm)
-            return;
-        const TBitmap& Picture = GForm->Image->Picture();
-        const QString Filnavn = GForm->Image->Filnavn();
-        const QFileInfo Info(Filnavn);
-        const bool Exists = !Filnavn.isEmpty() && Info.isFile();
-        const auto& Palette = Picture.FileFormat().Palette;
-        const QLocale Locale;
-        InfForm->SetValue(0, Filnavn.isEmpty() ? QString() : Info.fileName());
-        InfForm->SetValue(1, QString::number(Picture.Width()) + QStringLiteral(" Pixels"));
-        InfForm->SetValue(2, QString::number(Picture.Height()) + QStringLiteral(" Pixels"));
-        InfForm->SetValue(3, Palette.empty() ? QString() : QString::number(Palette.size()));
-        InfForm->SetValue(4, Exists ? SizeText(Info.size()) : QString());
-        const QDateTime Time = Exists ? Info.lastModified() : QDateTime();
-        InfForm->SetValue(5, Exists ? Locale.toString(Time.date(), QLocale::ShortFormat) : QString());
-        InfForm->SetValue(6, Exists ? Locale.toString(Time.time(), QLocale::ShortFormat) : QString());
-        InfForm->ShowModal();
-    };
+    A->OnUpdate = EnableBy(*this, Active);
+    A->OnExecute = [this](TMainAction*) { PictureInformationCommand(); };
 
     // Printing: the print dialog prepares, shows and finishes the job.
-    A = AddAction(QStringLiteral("APrint"),
+}
+
+// Printing, the wallpaper and the desktop's recent documents.
+void TMainform::CreateDesktopActions()
+{
+    TMainAction* A = AddAction(QStringLiteral("APrint"),
         { QStringLiteral("Udskriv..."), QStringLiteral("Udskriv aktuelle billede") },
         { QStringLiteral("Print..."), QStringLiteral("Print picture") });
-    A->OnUpdate = Enable(Active);
+    A->OnUpdate = EnableBy(*this, Active);
     A->OnExecute = [this](TMainAction*) {
         if (HasActive(*this))
             RunPrint(*this, *GForm);
@@ -575,29 +535,19 @@ void TMainform::CreateFileActions()
     A = AddAction(QStringLiteral("APrinterProp"),
         { QStringLiteral("Printer..."), QStringLiteral("Printer indstillinger") },
         { QStringLiteral("Printer..."), QStringLiteral("Printer properties") });
-    A->OnUpdate = Enable(Always);
+    A->OnUpdate = EnableBy(*this, Always);
     A->OnExecute = [this](TMainAction*) { RunPrinterSetup(*this); };
 
     A = AddAction(QStringLiteral("AWallpaper"),
         { QStringLiteral("Sæt som tapet"), QStringLiteral("Sæt billedet som skrivebordets tapet") },
         { QStringLiteral("Put as wallpaper"), QStringLiteral("Put the picture as the desktop's wallpaper") });
-    A->OnUpdate = Enable(Named);
-    A->OnExecute = [this](TMainAction*) {
-        if (!HasActive(*this))
-            return;
-        QString Error;
-        if (!ShellServices().SetWallpaper(GForm->Image->Filnavn(), &Error))
-            ShowMessage(
-                Tekst(
-                    QStringLiteral("Tapetet kunne ikke sættes: skrivebordet understøtter det ikke herfra.\n"),
-                    QStringLiteral("The wallpaper was not set: the desktop does not support it from here.\n"))
-                + Error);
-    };
+    A->OnUpdate = EnableBy(*this, Named);
+    A->OnExecute = [this](TMainAction*) { WallpaperCommand(); };
 
     A = AddAction(QStringLiteral("MFjernwall"),
         { QStringLiteral("Fjern tapet"), QStringLiteral("Fjern skrivebordets tapet") },
         { QStringLiteral("Remove wallpaper"), QStringLiteral("Remove the desktop's wallpaper") });
-    A->OnUpdate = Enable(Always);
+    A->OnUpdate = EnableBy(*this, Always);
     A->OnExecute = [this](TMainAction*) {
         QString Error;
         if (!ShellServices().SetWallpaper(QString(), &Error))
@@ -613,7 +563,7 @@ void TMainform::CreateFileActions()
         { QStringLiteral("Indfør i Seneste filer"),
             QStringLiteral("Indfør billedet i Stifinders Hurtig adgang/Seneste filer") },
         { QStringLiteral("Set as Recent files"), QStringLiteral("Set as Recent files") });
-    A->OnUpdate = Enable(Named);
+    A->OnUpdate = EnableBy(*this, Named);
     A->OnExecute = [this](TMainAction*) {
         if (HasActive(*this))
             ShellServices().AddToRecentDocuments(GForm->Image->Filnavn());
@@ -624,12 +574,124 @@ void TMainform::CreateFileActions()
     A = AddAction(QStringLiteral("AClearDoc"),
         { QStringLiteral("Fjern Seneste filer"), QStringLiteral("Rens Stifinders Seneste filer") },
         { QStringLiteral("Clear Recent files"), QStringLiteral("Clear Recent files") });
-    A->OnUpdate = Enable(Always);
+    A->OnUpdate = EnableBy(*this, Always);
+}
 
-    if (NewSheet)
-        NewSheet->BindActions();
-    if (OptionsPage)
-        OptionsPage->BindActions();
+// "Nyt billede": the first press only turns the tool book to the "Nyt" sheet; then the
+// pictures the sheet asks for are made.
+void TMainform::NewPictureCommand()
+{
+    if (topBog && topBog->currentIndex() != tbNyt) {
+        topBog->setCurrentIndex(tbNyt);
+        return;
+    }
+    if (!NewSheet)
+        return;
+    TNewRequest Request;
+    if (!ReadNewRequest(*this, *NewSheet, Request))
+        return;
+    Opt.GBredde = Request.Bredde;
+    Opt.GHojde = Request.Hojde;
+    Opt.GMargenL = Request.MargenL;
+    Opt.GMargenV = Request.MargenV;
+    const bool Ikon = NewSheet->FileType() == 2;
+    for (int I = 0; I < Request.Antal; ++I) {
+        NewImage = true;
+        QPointer<TVimloform> Form = CreatePictureWindow();
+        NewImage = false;
+        if (!Form)
+            break;
+        ShowPictureWindow(*this, Form);
+        if (Ikon && Form) {
+            if (NewSheet->PalChecked() && iconRamme && iconRamme->isHidden()) {
+                // The "Ikon palette" entry shows the strip on its side and ticks itself.
+                if (TMainAction* Strip = Action(QStringLiteral("MIkonpalette")))
+                    Strip->trigger();
+                else
+                    iconRamme->show();
+            }
+            MagnifierOn(*this, Form);
+        }
+    }
+    NewImage = false;
+    MaximiseActive(*this);
+}
+
+// "Indsæt som nyt": the clipboard's picture in a new picture window.
+void TMainform::PasteAsNewCommand()
+{
+    NewImage = true;
+    QPointer<TVimloform> Form = CreatePictureWindow();
+    NewImage = false;
+    if (!Form)
+        return;
+    ShowPictureWindow(*this, Form);
+    ProcessPendingEvents();
+    if (!Form)
+        return;
+    Form->Image->SetTransFarve(clWhite);
+    const bool SomEllipse = Form->Image->SomEllipse();
+    Form->Image->SetSomEllipse(PasteAsElipse);
+    if (Form->Image->CBHasBitmap())
+        Form->Image->LoadFromCB();
+    Form->Image->SetSomEllipse(SomEllipse);
+    ProcessPendingEvents();
+}
+
+// "Hent nyt billede...": a file read into the active picture window, replacing its picture.
+void TMainform::LoadIntoActiveCommand()
+{
+    const QStringList Files = RunOpenDialog(*this, false);
+    if (Files.isEmpty())
+        return;
+    ProcessPendingEvents();
+    QPointer<TVimloform> Form = GForm;
+    if (!Form || !Form->Image)
+        return;
+    if (!Form->Image->LoadBitmap(Files.first())) {
+        ShowMessage(
+            Tekst(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"),
+                QStringLiteral("Error: Unknown!")));
+        return;
+    }
+    RemoveTab(Form->PNavn);
+    Form->SetPNavn(FileNameOnly(Form->Image->Filnavn()));
+    AddTab(Form->PNavn);
+}
+
+// "Billede information...": the picture's file, size, palette and date in the information box.
+void TMainform::PictureInformationCommand()
+{
+    if (!HasActive(*this) || !InfForm)
+        return;
+    const TBitmap& Picture = GForm->Image->Picture();
+    const QString Filnavn = GForm->Image->Filnavn();
+    const QFileInfo Info(Filnavn);
+    const bool Exists = !Filnavn.isEmpty() && Info.isFile();
+    const auto& Palette = Picture.FileFormat().Palette;
+    const QLocale Locale;
+    InfForm->SetValue(0, Filnavn.isEmpty() ? QString() : Info.fileName());
+    InfForm->SetValue(1, QString::number(Picture.Width()) + QStringLiteral(" Pixels"));
+    InfForm->SetValue(2, QString::number(Picture.Height()) + QStringLiteral(" Pixels"));
+    InfForm->SetValue(3, Palette.empty() ? QString() : QString::number(Palette.size()));
+    InfForm->SetValue(4, Exists ? SizeText(Info.size()) : QString());
+    const QDateTime Time = Exists ? Info.lastModified() : QDateTime();
+    InfForm->SetValue(5, Exists ? Locale.toString(Time.date(), QLocale::ShortFormat) : QString());
+    InfForm->SetValue(6, Exists ? Locale.toString(Time.time(), QLocale::ShortFormat) : QString());
+    InfForm->ShowModal();
+}
+
+// "Sæt som tapet": the picture's file as the desktop's wallpaper.
+void TMainform::WallpaperCommand()
+{
+    if (!HasActive(*this))
+        return;
+    QString Error;
+    if (!ShellServices().SetWallpaper(GForm->Image->Filnavn(), &Error))
+        ShowMessage(
+            Tekst(QStringLiteral("Tapetet kunne ikke sættes: skrivebordet understøtter det ikke herfra.\n"),
+                QStringLiteral("The wallpaper was not set: the desktop does not support it from here.\n"))
+            + Error);
 }
 
 void TMainform::BuildFileMenu()

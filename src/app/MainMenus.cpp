@@ -81,11 +81,55 @@ QMenu* Submenu(QMenu* Parent, const char* Name)
     return Menu;
 }
 
+// The captions of the tool bars' groups.
+const struct
+{
+    const char* Name;
+    const char* Danish;
+    const char* English;
+} ToolBarLabels[] {
+    { "Label13", "Pen bredde", "Pen width" },
+    { "Label3", "Pen bredde", "Pen width" },
+    { "Label14", "Canvas streg og fyld", "Canvas line and filling" },
+    { "Label4", "Canvas streg og fyld", "Canvas line and fill" },
+    { "Label16", "Redskabsrealisering", "Tool realization" },
+    { "Label15", "Objektmanipulering", "Object manipulation" },
+    { "LabelHex", "Indtast hexadecimal farvenavn som fx FFFFFF",
+        "Input hexadecimal  color name such as FFFFFF" },
+    { "LabelStep", "Flyt interval", "Move interval" },
+    { "LabelTools", "Tegneredskaber", "Drawing tools" },
+    { "LabelSpecial", "Specialredskaber", "Special tools" },
+    { "LabelFade", "Multifarveredskaber", "Fade tools" },
+    { "LabelColourRule", "Farvemetode", "Color method" },
+};
+
+// The check boxes of the "Andre funktioner" page with their hints.
+const struct
+{
+    const char* Name;
+    const char* Danish;
+    const char* English;
+    const char* DaHint;
+    const char* EnHint;
+} ToolBarButtons[] {
+    { "ToolKnap09", "Gem klip", "Save clips", "Gem klip i klicheboksen", "Save clips to klicheebox" },
+    { "ToolKnap08", "Indsæt som oval", "Insert as oval", "Insæt ovalt fra klipbord",
+        "Insert as elipse from clipboard" },
+};
+
 } // namespace
 
 void TMainform::BuildCommandMenus()
 {
-    // The extra entries of the view, other stuff and information menus.
+    CreateMenuActions();
+    PlacePropertiesEntry();
+    InsertCommandMenus();
+    FillCommandMenus();
+}
+
+// The extra entries of the view, other stuff and information menus.
+void TMainform::CreateMenuActions()
+{
     TMainAction* A = AddAction(
         QStringLiteral("MIkonpalette"), { U("Ikon palette"), QString() }, { U("Icon palette"), QString() });
     A->setCheckable(true);
@@ -96,19 +140,7 @@ void TMainform::BuildCommandMenus()
     };
     A = AddAction(QStringLiteral("MPalette"), { U("Palette"), U("Lav din egen palette!") },
         { U("Palette"), U("Make your own palette!") });
-    A->OnExecute = [this](TMainAction*) {
-        if (!QFileInfo(KuvoProgFilename).isFile()) {
-            ShowMessage(Tekst(U("Programmet kunne ikke findes!"), U("The program could not be found!")));
-            return;
-        }
-        QStringList Arguments { Engelsk() ? QStringLiteral("engelsk") : QStringLiteral("dansk") };
-        if (!Shared.PalFilnavn.isEmpty() && QFileInfo(Shared.PalFilnavn).isFile())
-            Arguments << Shared.PalFilnavn;
-        QString Error;
-        if (!ShellServices().StartProgram(KuvoProgFilename, Arguments, &Error))
-            ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))
-                + (Error.isEmpty() ? QString() : u'\n' + Error));
-    };
+    A->OnExecute = [this](TMainAction*) { PaletteProgramCommand(); };
     // The help pages open in the information window: as with the other commands of windows
     // that do not do their work yet, these entries stay disabled until that window gives
     // them their execute step (HelpInfoNew with "Palette", "Velkommen", "Genvejstaster").
@@ -122,9 +154,28 @@ void TMainform::BuildCommandMenus()
     A = AddAction(QStringLiteral("MGenvejstaster"), { U("Genvejstaster"), QString() },
         { U("Shortcut keys"), QString() }, { QKeySequence(Qt::Key_F9) });
     A->OnUpdate = EnableWhenWired;
+}
 
-    // "Egenskaber" stands in the file menu before the last entry (that menu was built before this
-    // command existed).
+// "Palette": the separate palette program with the language and the current palette file.
+void TMainform::PaletteProgramCommand()
+{
+    if (!QFileInfo(KuvoProgFilename).isFile()) {
+        ShowMessage(Tekst(U("Programmet kunne ikke findes!"), U("The program could not be found!")));
+        return;
+    }
+    QStringList Arguments { Engelsk() ? QStringLiteral("engelsk") : QStringLiteral("dansk") };
+    if (!Shared.PalFilnavn.isEmpty() && QFileInfo(Shared.PalFilnavn).isFile())
+        Arguments << Shared.PalFilnavn;
+    QString Error;
+    if (!ShellServices().StartProgram(KuvoProgFilename, Arguments, &Error))
+        ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))
+            + (Error.isEmpty() ? QString() : u'\n' + Error));
+}
+
+// "Egenskaber" stands in the file menu before the last entry (that menu was built before this
+// command existed).
+void TMainform::PlacePropertiesEntry()
+{
     if (MFiler && !MFiler->actions().contains(Action(QStringLiteral("AProp"))))
         if (QAction* Close = Action(QStringLiteral("ACloseProg"));
             Close && MFiler->actions().contains(Close)) {
@@ -137,8 +188,11 @@ void TMainform::BuildCommandMenus()
                 MFiler->insertSeparator(Close);
             }
         }
+}
 
-    // The menus stand after "Filer" and before "Programopsætning".
+// The menus stand after "Filer" and before "Programopsætning".
+void TMainform::InsertCommandMenus()
+{
     QMenuBar* Bar = menuBar();
     QAction* Before = nullptr;
     const QList<QAction*> Existing = Bar->actions();
@@ -153,7 +207,11 @@ void TMainform::BuildCommandMenus()
         this->*T.Menu = Menu;
         Bar->insertMenu(Before, Menu);
     }
+}
 
+// The entries of the command menus and the picture windows' pop-up menu.
+void TMainform::FillCommandMenus()
+{
     Fill(*this, MRediger,
         { "AUndo", "ARedo", "-", "ACopy", "ACut", "ASelCopy", "ACutToFocus", "-", "APaste", "APasteTrans",
             "APasteRep", "APasteRepTrans", "ALoadFromCB", "-", "ASelectAll", "-", "AFocus" });
@@ -215,43 +273,17 @@ void TMainform::SetCommandTexts()
             Menu->menuAction()->setStatusTip(U(English ? T.EnHint : T.DaHint));
         }
 
-    // The captions of the tool bars' groups.
-    const struct
-    {
-        const char* Name;
-        const char* Danish;
-        const char* English;
-    } Labels[] {
-        { "Label13", "Pen bredde", "Pen width" },
-        { "Label3", "Pen bredde", "Pen width" },
-        { "Label14", "Canvas streg og fyld", "Canvas line and filling" },
-        { "Label4", "Canvas streg og fyld", "Canvas line and fill" },
-        { "Label16", "Redskabsrealisering", "Tool realization" },
-        { "Label15", "Objektmanipulering", "Object manipulation" },
-        { "LabelHex", "Indtast hexadecimal farvenavn som fx FFFFFF",
-            "Input hexadecimal  color name such as FFFFFF" },
-        { "LabelStep", "Flyt interval", "Move interval" },
-        { "LabelTools", "Tegneredskaber", "Drawing tools" },
-        { "LabelSpecial", "Specialredskaber", "Special tools" },
-        { "LabelFade", "Multifarveredskaber", "Fade tools" },
-        { "LabelColourRule", "Farvemetode", "Color method" },
-    };
-    for (const auto& L : Labels)
+    SetToolBarTexts();
+}
+
+// The captions and hints of the tool bars' groups, check boxes and colour fields.
+void TMainform::SetToolBarTexts()
+{
+    const bool English = Engelsk();
+    for (const auto& L : ToolBarLabels)
         for (QLabel* Label : findChildren<QLabel*>(U(L.Name)))
             Label->setText(U(English ? L.English : L.Danish));
-    const struct
-    {
-        const char* Name;
-        const char* Danish;
-        const char* English;
-        const char* DaHint;
-        const char* EnHint;
-    } Buttons[] {
-        { "ToolKnap09", "Gem klip", "Save clips", "Gem klip i klicheboksen", "Save clips to klicheebox" },
-        { "ToolKnap08", "Indsæt som oval", "Insert as oval", "Insæt ovalt fra klipbord",
-            "Insert as elipse from clipboard" },
-    };
-    for (const auto& B : Buttons)
+    for (const auto& B : ToolBarButtons)
         for (QAbstractButton* Button : findChildren<QAbstractButton*>(U(B.Name))) {
             Button->setText(U(English ? B.English : B.Danish));
             Button->setStatusTip(U(English ? B.EnHint : B.DaHint));

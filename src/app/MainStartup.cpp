@@ -181,7 +181,27 @@ void TMainform::BuildFrame()
     RootLayout->addWidget(FMiddle, 1);
     RootLayout->addWidget(FBottomSlot);
 
-    // The picture area with the tab bar above it.
+    BuildPictureArea();
+    dropbog = new QTabWidget(FMiddle);
+    dropbog->setObjectName(QStringLiteral("dropbog"));
+    dropbog->setFixedWidth(DockPanelDesignWidth);
+    dropbog->setDocumentMode(true);
+    BuildIconStrip();
+
+    BuildToolBook(Root);
+    BuildToolLineBook(Root);
+
+    SetToolBookBottom(false);
+    SetToolLineBottom(false);
+    PlaceDockPanel();
+    setCentralWidget(Root);
+
+    BuildStatusBar();
+}
+
+// The picture area with the tab bar above it.
+void TMainform::BuildPictureArea()
+{
     FCenter = new QWidget(FMiddle);
     QVBoxLayout* CenterLayout = ColumnLayout(FCenter);
     TabCon = new QTabBar(FCenter);
@@ -202,14 +222,12 @@ void TMainform::BuildFrame()
     });
     CenterLayout->addWidget(TabCon);
     CenterLayout->addWidget(FMdiArea, 1);
+}
 
-    dropbog = new QTabWidget(FMiddle);
-    dropbog->setObjectName(QStringLiteral("dropbog"));
-    dropbog->setFixedWidth(DockPanelDesignWidth);
-    dropbog->setDocumentMode(true);
-    BuildIconStrip();
-
-    // The tool book.
+// The tool book: its seven pages, the tool properties window's dock on "Redskaber" and the
+// picture box's page book on "Billeder".
+void TMainform::BuildToolBook(QWidget* Root)
+{
     topBog = new QTabWidget(Root);
     topBog->setObjectName(QStringLiteral("topBog"));
     topBog->setFixedHeight(ToolBookHeight);
@@ -239,8 +257,11 @@ void TMainform::BuildFrame()
     topBog->addTab(new QWidget, QString());
     for (int I = 0; I < topBog->count(); ++I)
         topBog->widget(I)->setObjectName(QStringLiteral("side%1").arg(I + 1));
+}
 
-    // The tool line: its buttons come with the tool commands.
+// The tool line: its buttons come with the tool commands.
+void TMainform::BuildToolLineBook(QWidget* Root)
+{
     bogLinje = new QTabWidget(Root);
     bogLinje->setObjectName(QStringLiteral("bogLinje"));
     bogLinje->setFixedHeight(ToolLineHeight);
@@ -250,12 +271,11 @@ void TMainform::BuildFrame()
         bogLinje->addTab(Page, QString());
     }
     bogLinje->hide();
+}
 
-    SetToolBookBottom(false);
-    SetToolLineBottom(false);
-    PlaceDockPanel();
-    setCentralWidget(Root);
-
+// The status bar: X and Y of the mouse, and the hints.
+void TMainform::BuildStatusBar()
+{
     infoBar = statusBar();
     infoBar->setObjectName(QStringLiteral("infoBar"));
     StatusX = new QLabel(QStringLiteral("X:"));
@@ -360,7 +380,7 @@ void TMainform::ReadFiles()
     ReadOptions(OptFilnavn, FallbackOptionsFileName(), Opt);
     NewSheet->LoadFromOptions();
     OptionsPage->LoadFromOptions();
-    topBog->setTabVisible(3, Opt.GalDock);
+    topBog->setTabVisible(tbBilleder, Opt.GalDock);
 
     // 10: the favourites.
     favDir = std::make_unique<TReopenFilerX>();
@@ -560,7 +580,7 @@ void TMainform::StoreWindowOptions()
     }
     for (const TToolWindow* Window : ToolWindows())
         Window->StorePlace();
-    Opt.GalDock = topBog->isTabVisible(3);
+    Opt.GalDock = topBog->isTabVisible(tbBilleder);
 }
 
 // ---- layout presets ----

@@ -190,14 +190,22 @@ private:
 
 void TMainform::BuildToolBars()
 {
-    // ---- the "Redskaber" page ----
-    QWidget* ToolsPage = topBog->widget(1);
+    BuildToolsPage();
+    BuildOtherPage();
+    BuildToolLine();
+    BuildIconStripClose();
+    ConnectToolBarFields();
+}
+
+// The "Redskaber" page: the tool groups, the pen, the colour rule and the object page in a row.
+void TMainform::BuildToolsPage()
+{
+    QWidget* ToolsPage = topBog->widget(tbRedskaber);
     auto* Panel = new QWidget(ToolsPage);
     Panel->setObjectName(QStringLiteral("RedskaberPanel"));
     auto* Row = new QHBoxLayout(Panel);
     Row->setContentsMargins(2, 2, 2, 2);
     Row->setSpacing(4);
-
     Row->addWidget(Group(Panel, "LabelTools",
         { ButtonGrid(*this, Panel,
             { "AFocus", "ASelCopy", "ABlyant", "ARedBlyant", "AStreg", "ARekt", "ARektF", "ARundtRekt",
@@ -214,6 +222,20 @@ void TMainform::BuildToolBars()
                 "FadeAction7", "FadeAction8", "FadeAction9", "FadeAction10" },
             2) }));
 
+    Row->addWidget(PenGroup(Panel));
+    Row->addWidget(ColourRuleGroup(Panel));
+    Row->addWidget(BuildObjectBook(Panel));
+    Row->addStretch(1);
+
+    if (auto* PageLayout = qobject_cast<QBoxLayout*>(ToolsPage->layout()))
+        PageLayout->insertWidget(1, Panel, 0, Qt::AlignTop | Qt::AlignLeft);
+    else
+        Panel->show();
+}
+
+// The pen: widths, the width field, the pen and brush styles.
+QWidget* TMainform::PenGroup(QWidget* Panel)
+{
     PenEdit = DigitsEdit(Panel, "PenEdit", 2, 36);
     auto* PenRow = new QWidget(Panel);
     auto* PenRowLayout = new QHBoxLayout(PenRow);
@@ -221,13 +243,17 @@ void TMainform::BuildToolBars()
     PenRowLayout->addWidget(PenWidthButtons(*this, PenRow, 4, BookButton));
     PenRowLayout->addWidget(PenEdit, 0, Qt::AlignTop);
     PenRowLayout->addStretch(1);
-    Row->addWidget(Group(Panel, "Label13",
+    return Group(Panel, "Label13",
         { PenRow, Caption(Panel, "Label14"),
             ButtonGrid(*this, Panel, { "ASolid", "ADot", "ADash", "ADashDot", "ADashDotDot" }, 5),
             ButtonGrid(*this, Panel,
                 { "ASolidB", "AHorizontal", "AVertical", "AFDiagonal", "ABDiagonal", "ACross", "ADiagCross" },
-                4) }));
+                4) });
+}
 
+// The colour rule of placing objects, with the specific and the transparent colour.
+QWidget* TMainform::ColourRuleGroup(QWidget* Panel)
+{
     Metapan = ColourField(*this, Panel, "Metapan", BookButton);
     Transpan = ColourField(*this, Panel, "Transpan", BookButton);
     auto* RuleGrid = new QWidget(Panel);
@@ -243,9 +269,12 @@ void TMainform::BuildToolBars()
     RuleLayout->addWidget(Transpan, 2, 0);
     RuleLayout->addWidget(CommandButton(*this, RuleGrid, "ATransColor", BookButton), 2, 1);
     RuleLayout->addWidget(CommandButton(*this, RuleGrid, "ASetColorFromPic", BookButton), 2, 2);
-    Row->addWidget(Group(Panel, "Label16", { RuleGrid }));
+    return Group(Panel, "Label16", { RuleGrid });
+}
 
-    // The object page.
+// The object page: the move buttons, the step, the object indicator and the position fields.
+QWidget* TMainform::BuildObjectBook(QWidget* Panel)
+{
     auto* ObjectBook = new QTabWidget(Panel);
     ObjectBook->setObjectName(QStringLiteral("ObjektBog"));
     ObjectBook->setDocumentMode(true);
@@ -271,6 +300,14 @@ void TMainform::BuildToolBars()
         MakeMoveButton(*this, Button, M.Retning);
         ObjectLayout->addWidget(Button, M.Row, M.Column);
     }
+    ObjectFields(ObjectPage, ObjectLayout);
+    ObjectLayout->setRowStretch(6, 1);
+    ObjectBook->addTab(ObjectPage, QStringLiteral("Objekt"));
+    return ObjectBook;
+}
+
+void TMainform::ObjectFields(QWidget* ObjectPage, QGridLayout* ObjectLayout)
+{
     ObjektReg = new QToolButton(ObjectPage);
     ObjektReg->setObjectName(QStringLiteral("ObjektReg"));
     ObjektReg->setIconSize(QSize(IconSide, IconSide));
@@ -300,18 +337,12 @@ void TMainform::BuildToolBars()
     Finfo->setObjectName(QStringLiteral("Finfo"));
     Finfo->setReadOnly(true);
     ObjectLayout->addWidget(Finfo, 5, 0, 1, 6);
-    ObjectLayout->setRowStretch(6, 1);
-    ObjectBook->addTab(ObjectPage, QStringLiteral("Objekt"));
-    Row->addWidget(ObjectBook);
-    Row->addStretch(1);
+}
 
-    if (auto* PageLayout = qobject_cast<QBoxLayout*>(ToolsPage->layout()))
-        PageLayout->insertWidget(1, Panel, 0, Qt::AlignTop | Qt::AlignLeft);
-    else
-        Panel->show();
-
-    // ---- the "Andre funktioner" page ----
-    QWidget* OtherPage = topBog->widget(2);
+// The "Andre funktioner" page: the two check boxes and the hexadecimal colour field.
+void TMainform::BuildOtherPage()
+{
+    QWidget* OtherPage = topBog->widget(tbAndre);
     auto* OtherLayout = new QGridLayout(OtherPage);
     ToolKnap09 = new QCheckBox(OtherPage);
     ToolKnap09->setObjectName(QStringLiteral("ToolKnap09"));
@@ -324,6 +355,11 @@ void TMainform::BuildToolBars()
     OtherLayout->addWidget(ToolKnap09, 0, 0, 1, 3);
     OtherLayout->addWidget(ToolKnap08, 1, 0, 1, 3);
     OtherLayout->addWidget(new QLabel(OtherPage), 2, 0);
+    BuildHexField(OtherPage, OtherLayout);
+}
+
+void TMainform::BuildHexField(QWidget* OtherPage, QGridLayout* OtherLayout)
+{
     auto* HexLabel = new QLabel(OtherPage);
     HexLabel->setObjectName(QStringLiteral("LabelHex"));
     OtherLayout->addWidget(HexLabel, 3, 0, 1, 3);
@@ -359,10 +395,13 @@ void TMainform::BuildToolBars()
         }
     });
     connect(HexEdit, &QLineEdit::returnPressed, Hex, &QAction::trigger);
+}
 
-    // ---- the tool line ----
+// The tool line: one row of buttons per page.
+void TMainform::BuildToolLine()
+{
     {
-        TLineRow Line(*this, bogLinje->widget(0));
+        TLineRow Line(*this, bogLinje->widget(tlRedskaber));
         Line.Add({ "AFocus", "ASelCopy", "-", "ABlyant", "ARedBlyant", "AStreg", "ARekt", "ARektF",
             "ARundtRekt", "ARundtRektF", "AEllipse", "AEllipseF", "APoly", "APolyF", "AFyld", "AFyldTil",
             "ASpray", "-", "ARamme", "ARammeArt", "ARammeArtF", "APil", "APilF", "ATekst", "APixelInfo", "-",
@@ -370,7 +409,7 @@ void TMainform::BuildToolBars()
             "FadeAction7", "FadeAction8", "FadeAction9", "FadeAction10" });
     }
     {
-        QWidget* Page = bogLinje->widget(1);
+        QWidget* Page = bogLinje->widget(tlPen);
         TLineRow Line(*this, Page);
         Line.Add(Caption(Page, "Label3"));
         Line.Add(PenWidthButtons(*this, Page, 8, LineButton));
@@ -380,7 +419,7 @@ void TMainform::BuildToolBars()
             "AVertical", "AFDiagonal", "ABDiagonal", "ACross", "ADiagCross" });
     }
     {
-        QWidget* Page = bogLinje->widget(2);
+        QWidget* Page = bogLinje->widget(tlRealisering);
         TLineRow Line(*this, Page);
         ColorPan1 = ColourField(*this, Page, "ColorPan1", LineButton - 4);
         ColorPan2 = ColourField(*this, Page, "ColorPan2", LineButton - 4);
@@ -399,19 +438,22 @@ void TMainform::BuildToolBars()
         Line.Add({ "-", "Action9", "Action8" });
     }
     {
-        TLineRow Line(*this, bogLinje->widget(3));
+        TLineRow Line(*this, bogLinje->widget(tlBilledbehandling));
         Line.Add(
             { "AUndo", "ARedo", "-", "ACopy", "ACut", "APaste", "APasteTrans", "APasteRep", "APasteRepTrans",
                 "ASelectAll", "ACutToFocus", "-", "AFlip1", "AFlip2", "ADrej1", "ADrej2", "ADrej3", "-",
                 "AScale", "AScaleToWidth", "AScaleToHeight", "AFlyt", "-", "AMiniPix", "AFocusZoom" });
     }
     {
-        TLineRow Line(*this, bogLinje->widget(4));
+        TLineRow Line(*this, bogLinje->widget(tlFarvebehandling));
         Line.Add({ "AGray", "ARedu", "AColChange", "-", "AToning", "AToningDark", "-", "AIntfadeV",
             "AIntfadeL", "-", "AInverter", "-", "AOmrids", "AOmridsAlt", "-", "AReducer", "AAdjust" });
     }
+}
 
-    // ---- the close button of the icon colour strip ----
+// The close button of the icon colour strip.
+void TMainform::BuildIconStripClose()
+{
     if (auto* StripLayout = iconRamme ? qobject_cast<QBoxLayout*>(iconRamme->layout()) : nullptr) {
         auto* Close = new QToolButton(iconRamme);
         Close->setObjectName(QStringLiteral("KnapCompo1"));
@@ -425,8 +467,11 @@ void TMainform::BuildToolBars()
         });
         StripLayout->insertWidget(0, Close, 0, Qt::AlignRight);
     }
+}
 
-    // ---- the fields' mirrors ----
+// The fields' mirrors: the two pen width fields, the step field and the colour fields.
+void TMainform::ConnectToolBarFields()
+{
     // A pen width field sets the picture's pen width and the other field's text.
     const auto PenMirror = [this](QLineEdit* Edit, QLineEdit* Other) {
         connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Other](const QString& Text) {

@@ -77,15 +77,18 @@ const TToolCommand ToolCommands[] = {
     { "ARedBlyant", 102, "Special blyant", "Speciel frihånds blyant", "Speciel pencil", "Free hand drawing" },
 };
 
-struct TPenStyleCommand
+// A pen or brush style command: its style and texts.
+template <typename TStyle> struct TStyleCommand
 {
     const char* Name;
-    TPenStyle Style;
+    TStyle Style;
     const char* DaCaption;
     const char* DaHint;
     const char* EnCaption;
     const char* EnHint;
 };
+using TPenStyleCommand = TStyleCommand<TPenStyle>;
+using TBrushStyleCommand = TStyleCommand<TBrushStyle>;
 
 const TPenStyleCommand PenStyleCommands[] = {
     { "ASolid", psSolid, "Solid", "Solid streg", "Solid", "Solid line" },
@@ -95,16 +98,6 @@ const TPenStyleCommand PenStyleCommands[] = {
         "Line made of repeated dash dot" },
     { "ADashDotDot", psDashDotDot, "Streg prik prik", "Streg bestående af gentaget streg prik prik",
         "Dash dot dot", "Line made of repeated dash dot dot" },
-};
-
-struct TBrushStyleCommand
-{
-    const char* Name;
-    TBrushStyle Style;
-    const char* DaCaption;
-    const char* DaHint;
-    const char* EnCaption;
-    const char* EnHint;
 };
 
 const TBrushStyleCommand BrushStyleCommands[] = {
@@ -126,6 +119,29 @@ const TBrushStyleCommand BrushStyleCommands[] = {
 const char* const ColourRuleCommands[]
     = { "AMetaNormal", "AMetaFarve", "AMetaNotFarve", "AMetaPick", "AMetaBox", "ATransColor" };
 
+// One checkable command per style: checked while the active picture draws in it, and
+// giving the picture that style.
+template <typename TStyle, std::size_t N, typename TGet, typename TSet>
+void AddStyleActions(TMainform& Main, const TStyleCommand<TStyle> (&Table)[N], TGet Get, TSet Set)
+{
+    for (const TStyleCommand<TStyle>& C : Table) {
+        TMainAction* A
+            = Main.AddAction(U(C.Name), { U(C.DaCaption), U(C.DaHint) }, { U(C.EnCaption), U(C.EnHint) });
+        A->setIcon(CommandIcon(U(C.Name)));
+        A->setCheckable(true);
+        const TStyle Style = C.Style;
+        A->OnUpdate = [&Main, Style, Get](TMainAction* Sender) {
+            TImagePic* Image = Main.ActiveImage();
+            Sender->setEnabled(Image);
+            Sender->setChecked(Image && Get(*Image) == Style);
+        };
+        A->OnExecute = [&Main, Style, Set](TMainAction*) {
+            if (TImagePic* Image = Main.ActiveImage())
+                Set(*Image, Style);
+        };
+    }
+}
+
 } // namespace
 
 bool TMainform::ToolTakesAutoPerform(int Nr)
@@ -142,8 +158,6 @@ void TMainform::ChooseTool(int Nr)
 
 void TMainform::CreateToolActions()
 {
-    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
-
     for (const TToolCommand& T : ToolCommands) {
         TMainAction* A
             = AddAction(U(T.Name), { U(T.DaCaption), U(T.DaHint) }, { U(T.EnCaption), U(T.EnHint) });
@@ -165,7 +179,7 @@ void TMainform::CreateToolActions()
         if (!ActiveImage())
             return;
         ChooseTool(0);
-        topBog->setCurrentIndex(1);
+        topBog->setCurrentIndex(tbRedskaber);
     };
     // The copy pencil is set directly; the window goes back to the tool before it after the copy.
     TMainAction* A = Action(QStringLiteral("ASelCopy"));
@@ -179,44 +193,32 @@ void TMainform::CreateToolActions()
         Image->SetToolNr(101);
     };
 
-    for (const TPenStyleCommand& P : PenStyleCommands) {
-        A = AddAction(U(P.Name), { U(P.DaCaption), U(P.DaHint) }, { U(P.EnCaption), U(P.EnHint) });
-        A->setIcon(CommandIcon(U(P.Name)));
-        A->setCheckable(true);
-        const TPenStyle Style = P.Style;
-        A->OnUpdate = [this, Style](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage();
-            Sender->setEnabled(Image);
-            Sender->setChecked(Image && Image->PenStyle() == Style);
-        };
-        A->OnExecute = [this, Style](TMainAction*) {
-            if (TImagePic* Image = ActiveImage())
-                Image->SetPenStyle(Style);
-        };
-    }
-    for (const TBrushStyleCommand& B : BrushStyleCommands) {
-        A = AddAction(U(B.Name), { U(B.DaCaption), U(B.DaHint) }, { U(B.EnCaption), U(B.EnHint) });
-        A->setIcon(CommandIcon(U(B.Name)));
-        A->setCheckable(true);
-        const TBrushStyle Style = B.Style;
-        A->OnUpdate = [this, Style](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage();
-            Sender->setEnabled(Image);
-            Sender->setChecked(Image && Image->BrushStyle() == Style);
-        };
-        A->OnExecute = [this, Style](TMainAction*) {
-            if (TImagePic* Image = ActiveImage())
-                Image->SetBrushStyle(Style);
-        };
-    }
+    CreateStyleActions();
+    CreateColourRuleActions();
+}
 
-    // The colour rule: image-only commands.
+// The pen and brush styles of the active picture.
+void TMainform::CreateStyleActions()
+{
+    AddStyleActions(
+        *this, PenStyleCommands, [](const TImagePic& I) { return I.PenStyle(); },
+        [](TImagePic& I, TPenStyle S) { I.SetPenStyle(S); });
+    AddStyleActions(
+        *this, BrushStyleCommands, [](const TImagePic& I) { return I.BrushStyle(); },
+        [](TImagePic& I, TBrushStyle S) { I.SetBrushStyle(S); });
+}
+
+// The colour rule of placing objects and the specific and transparent colours.
+void TMainform::CreateColourRuleActions()
+{
+    const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
+    // Image-only commands.
     for (const char* Name : ColourRuleCommands) {
-        A = AddAction(U(Name), {}, {});
+        TMainAction* A = AddAction(U(Name), {}, {});
         A->setIcon(CommandIcon(U(Name)));
     }
     for (const char* Name : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" }) {
-        A = Action(U(Name));
+        TMainAction* A = Action(U(Name));
         A->setCheckable(true);
         A->OnUpdate = OnPicture;
     }
@@ -224,7 +226,7 @@ void TMainform::CreateToolActions()
     Action(QStringLiteral("AMetaNormal"))->OnExecute = [this](TMainAction*) { MetaNormalMetode(); };
     Action(QStringLiteral("AMetaFarve"))->OnExecute = [this](TMainAction*) { MetaFarveMetode(); };
     Action(QStringLiteral("AMetaNotFarve"))->OnExecute = [this](TMainAction*) { MetaNotFarveMetode(); };
-    A = Action(QStringLiteral("AMetaPick"));
+    TMainAction* A = Action(QStringLiteral("AMetaPick"));
     A->OnUpdate = OnPicture;
     A->OnExecute = [this](TMainAction*) { MetaFarveFraPic(); };
     // The colour box's colour: with no picture only the panels change.

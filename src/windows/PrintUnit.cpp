@@ -141,14 +141,6 @@ QToolButton* NewArrow(Qt::ArrowType Arrow)
 
 void TPrintform::BuildControls()
 {
-    const auto Text = [this](QWidget* Control, const char* Danish, const char* English) {
-        FTexts.push_back({ Control, QString::fromUtf8(Danish), QString::fromUtf8(English) });
-        return Control;
-    };
-    const auto Label = [&](const char* Danish, const char* English) {
-        return static_cast<QLabel*>(Text(new QLabel, Danish, English));
-    };
-
     Edit1 = NewEdit(true, 4);
     Edit2 = NewEdit(true);
     Edit3 = NewEdit(false);
@@ -161,10 +153,47 @@ void TPrintform::BuildControls()
     Edit9 = NewEdit(false);
     EditProcent = NewEdit(true, 4);
 
-    // Picture and paper: size, copies.
-    auto* PictureBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Billede og papir", "Picture and paper"));
+    QGroupBox* PictureBox = PictureGroup();
+    QGroupBox* MarginBox = MarginGroup();
+    QGroupBox* InfoBox = InfoGroup();
+    QScrollArea* PreviewScroll = PreviewArea();
+    QHBoxLayout* ButtonRow = Buttons();
+
+    auto* LeftColumn = new QVBoxLayout;
+    LeftColumn->addWidget(PictureBox);
+    LeftColumn->addWidget(MarginBox);
+    LeftColumn->addWidget(InfoBox);
+    LeftColumn->addStretch();
+    auto* Columns = new QHBoxLayout;
+    Columns->addLayout(LeftColumn);
+    Columns->addWidget(PreviewScroll, 1);
+    auto* Whole = new QVBoxLayout(this);
+    Whole->addLayout(Columns);
+    Whole->addLayout(ButtonRow);
+
+    // The copies take no part in the layout.
+    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent })
+        connect(Edit, &QLineEdit::textChanged, this, [this] { UpdateLayout(); });
+}
+
+QWidget* TPrintform::Texted(QWidget* Control, const char* Danish, const char* English)
+{
+    FTexts.push_back({ Control, QString::fromUtf8(Danish), QString::fromUtf8(English) });
+    return Control;
+}
+
+QLabel* TPrintform::TextLabel(const char* Danish, const char* English)
+{
+    return static_cast<QLabel*>(Texted(new QLabel, Danish, English));
+}
+
+// Picture and paper: size, copies.
+QGroupBox* TPrintform::PictureGroup()
+{
+    auto* PictureBox
+        = static_cast<QGroupBox*>(Texted(new QGroupBox, "Billede og papir", "Picture and paper"));
     auto* PictureGrid = new QGridLayout(PictureBox);
-    PictureGrid->addWidget(Label("Størrelse", "Size"), 0, 0);
+    PictureGrid->addWidget(TextLabel("Størrelse", "Size"), 0, 0);
     auto* ProcentRow = new QHBoxLayout;
     ProcentRow->addWidget(EditProcent);
     ProcentRow->addWidget(new QLabel(QStringLiteral("%")));
@@ -183,23 +212,32 @@ void TPrintform::BuildControls()
         SizeGrid->addWidget(Button, I / 4, I % 4);
     }
     PictureGrid->addLayout(SizeGrid, 1, 0, 1, 2);
-    PictureGrid->addWidget(Label("Antal kopier", "Number of copies"), 2, 0);
+    PictureGrid->addWidget(TextLabel("Antal kopier", "Number of copies"), 2, 0);
     PictureGrid->addWidget(Edit5, 2, 1, Qt::AlignLeft);
+    return PictureBox;
+}
 
-    // Margins: the four edits, the move buttons and the centre buttons.
-    auto* MarginBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Margner", "Margins"));
+// Margins: the four edits, the move buttons and the centre buttons.
+QGroupBox* TPrintform::MarginGroup()
+{
+    auto* MarginBox = static_cast<QGroupBox*>(Texted(new QGroupBox, "Margner", "Margins"));
     auto* MarginGrid = new QGridLayout(MarginBox);
-    MarginGrid->addWidget(Label("Venstre", "Left"), 0, 0);
+    MarginGrid->addWidget(TextLabel("Venstre", "Left"), 0, 0);
     MarginGrid->addWidget(Edit1, 0, 1);
-    MarginGrid->addWidget(Label("Højre", "Right"), 0, 2);
+    MarginGrid->addWidget(TextLabel("Højre", "Right"), 0, 2);
     MarginGrid->addWidget(Edit3, 0, 3);
-    MarginGrid->addWidget(Label("Top", "Top"), 1, 0);
+    MarginGrid->addWidget(TextLabel("Top", "Top"), 1, 0);
     MarginGrid->addWidget(Edit2, 1, 1);
-    MarginGrid->addWidget(Label("Bund", "Bottom"), 1, 2);
+    MarginGrid->addWidget(TextLabel("Bund", "Bottom"), 1, 2);
     MarginGrid->addWidget(Edit4, 1, 3);
+    MarginGrid->addWidget(TextLabel("Flyt billede", "Move picture"), 2, 0, 1, 4);
+    MarginGrid->addLayout(MoveButtons(), 3, 0, 1, 4);
+    return MarginBox;
+}
 
-    auto* MoveLabel = Label("Flyt billede", "Move picture");
-    MarginGrid->addWidget(MoveLabel, 2, 0, 1, 4);
+// The step buttons, the four arrows and the two centre buttons.
+QHBoxLayout* TPrintform::MoveButtons()
+{
     auto* StepRow = new QVBoxLayout;
     for (int Step : { 10, 50, 100 }) {
         auto* Button = new QPushButton(QString::number(Step));
@@ -224,8 +262,8 @@ void TPrintform::BuildControls()
     Cross->addWidget(LeftKnap, 1, 0);
     Cross->addWidget(RightKnap, 1, 2);
     Cross->addWidget(DownKnap, 2, 1);
-    centHknap = static_cast<QPushButton*>(Text(new QPushButton, "Centrer vandret", "Center horizontally"));
-    centVknap = static_cast<QPushButton*>(Text(new QPushButton, "Centrer lodret", "Center vertically"));
+    centHknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer vandret", "Center horizontally"));
+    centVknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer lodret", "Center vertically"));
     centHknap->setAutoDefault(false);
     centVknap->setAutoDefault(false);
     connect(centHknap, &QPushButton::clicked, this, [this] { CentreHorizontally(); });
@@ -240,20 +278,27 @@ void TPrintform::BuildControls()
     MoveRow->addSpacing(8);
     MoveRow->addLayout(CentreColumn);
     MoveRow->addStretch();
-    MarginGrid->addLayout(MoveRow, 3, 0, 1, 4);
+    return MoveRow;
+}
 
-    // Information: the paper's size and the printed picture's size beside it.
-    auto* InfoBox = static_cast<QGroupBox*>(Text(new QGroupBox, "Information", "Information"));
+// Information: the paper's size and the printed picture's size beside it.
+QGroupBox* TPrintform::InfoGroup()
+{
+    auto* InfoBox = static_cast<QGroupBox*>(Texted(new QGroupBox, "Information", "Information"));
     auto* InfoGrid = new QGridLayout(InfoBox);
-    InfoGrid->addWidget(Label("Bredde", "Width"), 0, 0);
+    InfoGrid->addWidget(TextLabel("Bredde", "Width"), 0, 0);
     InfoGrid->addWidget(Edit7, 0, 1);
     InfoGrid->addWidget(Edit6, 0, 2);
-    InfoGrid->addWidget(Label("Højde", "Height"), 1, 0);
+    InfoGrid->addWidget(TextLabel("Højde", "Height"), 1, 0);
     InfoGrid->addWidget(Edit8, 1, 1);
     InfoGrid->addWidget(Edit9, 1, 2);
     InfoGrid->setColumnStretch(3, 1);
+    return InfoBox;
+}
 
-    // The preview, scrolled when a fine printer makes the paper large.
+// The preview, scrolled when a fine printer makes the paper large.
+QScrollArea* TPrintform::PreviewArea()
+{
     Preview = new TPrintPreview;
     auto* PreviewScroll = new QScrollArea;
     PreviewScroll->setWidget(Preview);
@@ -261,9 +306,13 @@ void TPrintform::BuildControls()
     PreviewScroll->setMinimumSize(240, 330);
     PreviewScroll->setMaximumSize(360, 470);
     PreviewScroll->setBackgroundRole(QPalette::Dark);
+    return PreviewScroll;
+}
 
-    okKnap = static_cast<QPushButton*>(Text(new QPushButton, "Udskriv", "Print"));
-    cancelKnap = static_cast<QPushButton*>(Text(new QPushButton, "Annuller", "Cancel"));
+QHBoxLayout* TPrintform::Buttons()
+{
+    okKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Udskriv", "Print"));
+    cancelKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Annuller", "Cancel"));
     okKnap->setDefault(true);
     connect(okKnap, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelKnap, &QPushButton::clicked, this, &QDialog::reject);
@@ -271,22 +320,7 @@ void TPrintform::BuildControls()
     ButtonRow->addStretch();
     ButtonRow->addWidget(okKnap);
     ButtonRow->addWidget(cancelKnap);
-
-    auto* LeftColumn = new QVBoxLayout;
-    LeftColumn->addWidget(PictureBox);
-    LeftColumn->addWidget(MarginBox);
-    LeftColumn->addWidget(InfoBox);
-    LeftColumn->addStretch();
-    auto* Columns = new QHBoxLayout;
-    Columns->addLayout(LeftColumn);
-    Columns->addWidget(PreviewScroll, 1);
-    auto* Whole = new QVBoxLayout(this);
-    Whole->addLayout(Columns);
-    Whole->addLayout(ButtonRow);
-
-    // The copies take no part in the layout.
-    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent })
-        connect(Edit, &QLineEdit::textChanged, this, [this] { UpdateLayout(); });
+    return ButtonRow;
 }
 
 void TPrintform::SetSprog(bool Engelsk)

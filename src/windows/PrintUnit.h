@@ -18,6 +18,8 @@
 #include <vector>
 
 class QGroupBox;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -123,6 +125,14 @@ public:
 
 private:
     void BuildControls();
+    QWidget* Texted(QWidget* Control, const char* Danish, const char* English);
+    QLabel* TextLabel(const char* Danish, const char* English);
+    QGroupBox* PictureGroup();
+    QGroupBox* MarginGroup();
+    QHBoxLayout* MoveButtons();
+    QGroupBox* InfoGroup();
+    QScrollArea* PreviewArea();
+    QHBoxLayout* Buttons();
     int Value(QLineEdit* Edit) const;
     void SetMargins(int Left, int Top);
 
