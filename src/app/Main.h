@@ -20,6 +20,7 @@
 #include "app/MainActions.h"
 #include "app/Options.h"
 #include "app/SettingsFiles.h"
+#include "controls/ControlTypes.h"
 #include "controls/RammeX.h"
 #include "picture/ImageMani.h" // TFlytRetning
 #include "windows/WindowContext.h"
@@ -300,6 +301,19 @@ public:
     // Gives the colour of the hexadecimal colour field to the colour box (its bars and its insert
     // button); while unassigned the field's command is disabled.
     std::function<void(TMainform* Sender, int Red, int Green, int Blue)> OnHexColour;
+
+    // ---- the colour box's links (MainColourBox.cpp) ----
+    // Assigns the commands and panels that take the colour box's colours (after the tool windows
+    // are made).
+    void WireColourBox();
+    // A colour clicked in one of the specific or transparent colour panels: unless it is empty,
+    // the colour box is shown with it as its current colour and in the fade field of the button.
+    void ShowInColourBox(TMouseButton Button, TColor Colour);
+    // White becomes the colour box's current colour and the fill colour (paste as new picture).
+    void WhiteToColourBox();
+    // The specific and transparent colours and the colour rule follow the picture the colour box
+    // followed: the picture takes the panels' (BoxColours), or the panels show the picture's.
+    void FollowColourRule(TImagePic& Image, bool BoxColours);
     // The repeating object move: aRetning 1 left, 2 right, 3 up, 4 down; once at the press,
     // then after 500 ms and every 10 ms until moveObjectStop.
     void moveObject(int aRetning);

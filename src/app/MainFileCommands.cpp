@@ -620,6 +620,7 @@ void TMainform::NewPictureCommand()
 // "Indsæt som nyt": the clipboard's picture in a new picture window.
 void TMainform::PasteAsNewCommand()
 {
+    WhiteToColourBox();
     NewImage = true;
     QPointer<TVimloform> Form = CreatePictureWindow();
     NewImage = false;

@@ -658,6 +658,8 @@ void TMainform::ApplyLayoutPreset()
     case 1:
     case 2:
         SetFrameSize(1091, poNummer == 1 ? 982 : 795);
+        if (Farveform)
+            Farveform->SetBoxSize(poNummer == 1);
         bogLinje->hide();
         if (Opt.ToolDock)
             topBog->show();

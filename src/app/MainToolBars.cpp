@@ -493,11 +493,14 @@ void TMainform::ConnectToolBarFields()
             GForm->Image->SetMoveStep(Step);
     });
 
-    // A click on a specific or transparent colour field puts its colour into the tool line's field.
-    // (the field number is read from the tool book's panel, whichever of the two was clicked).
-    const auto PanelClick = [](TColorPan* Clicked, TColorPan* Source, TColorPan* Target) {
-        Clicked->OnMus = [Source, Target](TKnapPan*, TMouseButton, int FeltNr) {
-            Target->FarveFelt(0, Source->GetColor(FeltNr));
+    // A click on a specific or transparent colour field puts its colour into the tool line's field
+    // (the field number is read from the tool book's panel, whichever of the two was clicked) and
+    // shows it in the colour box.
+    const auto PanelClick = [this](TColorPan* Clicked, TColorPan* Source, TColorPan* Target) {
+        Clicked->OnMus = [this, Source, Target](TKnapPan*, TMouseButton Button, int FeltNr) {
+            const TColor Colour = Source->GetColor(FeltNr);
+            Target->FarveFelt(0, Colour);
+            ShowInColourBox(Button, Colour);
         };
     };
     PanelClick(Metapan, Metapan, ColorPan1);

@@ -8,6 +8,7 @@
 #include "picture/ToolTable.h"
 #include "util/AlmenX.h"
 #include "util/Utf8.h"
+#include "windows/FarveBox.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -115,9 +116,13 @@ const TBrushStyleCommand BrushStyleCommands[] = {
         "Fill area with diagonal crossing lines" },
 };
 
-// The colour rule commands: image only.
-const char* const ColourRuleCommands[]
-    = { "AMetaNormal", "AMetaFarve", "AMetaNotFarve", "AMetaPick", "AMetaBox", "ATransColor" };
+// The colour rule commands: image only. Their hints are the colour box's information texts.
+const struct
+{
+    const char* Name;
+    int Hint;
+} ColourRuleCommands[] = { { "AMetaNormal", 42 }, { "AMetaFarve", 43 }, { "AMetaNotFarve", 52 },
+    { "AMetaPick", 45 }, { "AMetaBox", 44 }, { "ATransColor", 50 } };
 
 // One checkable command per style: checked while the active picture draws in it, and
 // giving the picture that style.
@@ -213,9 +218,10 @@ void TMainform::CreateColourRuleActions()
 {
     const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
     // Image-only commands.
-    for (const char* Name : ColourRuleCommands) {
-        TMainAction* A = AddAction(U(Name), {}, {});
-        A->setIcon(CommandIcon(U(Name)));
+    for (const auto& Command : ColourRuleCommands) {
+        TMainAction* A = AddAction(U(Command.Name), { QString(), TFarveform::InformaTekst(Command.Hint, false) },
+            { QString(), TFarveform::InformaTekst(Command.Hint, true) });
+        A->setIcon(CommandIcon(U(Command.Name)));
     }
     for (const char* Name : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" }) {
         TMainAction* A = Action(U(Name));

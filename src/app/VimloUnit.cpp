@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/NewSheet.h"
+#include "controls/ColorPan.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "windows/FarveBox.h"
@@ -345,23 +346,29 @@ void TVimloform::PictureScaled()
         CloseFocusZoom();
 }
 
-void TVimloform::ShowColourBox()
+void TVimloform::ShowColourBox(TColor Farve)
 {
-    if (FMain.Farveform && !FMain.Farveform->Visible())
+    if (!FMain.Farveform)
+        return;
+    if (!FMain.Farveform->Visible())
         FMain.Farveform->ShowWindow();
+    FMain.Farveform->SetOutFarve(Farve, true, true);
 }
 
 void TVimloform::ColourPicked(TColor Farve)
 {
     if (OnlyColor) {
         OnlyColor = false;
-        ShowColourBox();
+        ShowColourBox(Farve);
         Image->SetToolNr(OldToolNr);
     } else if (!ReturnToTool) {
-        ShowColourBox(); // the colour picker tool itself: it stays chosen
+        ShowColourBox(Farve); // the colour picker tool itself: it stays chosen
     } else {
         ReturnToTool = false;
         Image->SetMetaFarve(Farve);
+        for (TColorPan* Pan : { FMain.Metapan, FMain.ColorPan1 })
+            if (Pan)
+                Pan->FarveFelt(0, Farve);
         Image->SetToolNr(OldToolNr);
     }
 }

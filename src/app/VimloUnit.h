@@ -88,7 +88,8 @@ private:
     void HideMiniPix();
     void CloseFocusZoom();
     void UpdateContentSize();
-    void ShowColourBox();
+    // Shows the colour box when hidden and makes Farve its current colour.
+    void ShowColourBox(TColor Farve);
     void PictureScaled();
     void AutoPerformed(bool NewPicture);
     void ObjektChanged();
