@@ -339,8 +339,8 @@ void TFarveform::SetBoxSize(bool Big)
     FBigBox = Big;
     Bog->setVisible(Big);
     Context().Opt().BigColBox = Big;
-    udvCheck->setText(Big ? Context().Tekst(QStringLiteral("Lille Boks"), QStringLiteral("Small box"))
-                          : Context().Tekst(QStringLiteral("Stor Boks"), QStringLiteral("Big box")));
+    udvCheck->setText(Big ? Tekst(QStringLiteral("Lille Boks"), QStringLiteral("Small box"))
+                          : Tekst(QStringLiteral("Stor Boks"), QStringLiteral("Big box")));
     adjustSize();
 }
 

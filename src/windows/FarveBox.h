@@ -241,6 +241,8 @@ private:
     void ConnectButtons();
 
     // FarveBox.cpp
+    // Danish or English by the window's language.
+    QString Tekst(const QString& Dansk, const QString& English) const { return Engelsk() ? English : Dansk; }
     void Opened();
     void ShowCaption();
     void SetToolField(int FeltNr, TColor Col);

@@ -51,8 +51,8 @@ void TFarveform::ConnectPanels()
     mixPal->OnMus = [this](TKnapPan*, TMouseButton, int FeltNr) {
         SetOutFarve(mixPal->GetColor(FeltNr), true, true);
         Context().InfoHint(FeltNr == 1
-                ? Context().Tekst(QStringLiteral("Mixfarven"), QStringLiteral("The mixcolor"))
-                : Context().Tekst(QStringLiteral("Resultatfarven"), QStringLiteral("The resultcolor")));
+                ? Tekst(QStringLiteral("Mixfarven"), QStringLiteral("The mixcolor"))
+                : Tekst(QStringLiteral("Resultatfarven"), QStringLiteral("The resultcolor")));
     };
     for (TColorPan* Pan : { BigSpal, Lagerpal, Hukpal, InOutPal, PFpal, mixPal }) {
         Pan->OnMusOver = [this](TKnapPan* Sender, int FeltNr) { PanelHover(Sender, FeltNr); };
@@ -109,7 +109,7 @@ void TFarveform::ShaftMoved(int Index, int Position)
     QLineEdit* Edit = FEdits[std::size_t(Index)];
     Edit->setText(QString::number(Position));
     Edit->setCursorPosition(int(Edit->text().size()));
-    SetOutFarve(RGB(RBar->Position(), GBar->Position(), BBar->Position()), false, false);
+    SetOutFarve(RGB(FShaftPos[1], FShaftPos[2], FShaftPos[3]), false, false);
 }
 
 void TFarveform::EditTyped(int Index, const QString& Text)
@@ -121,7 +121,10 @@ void TFarveform::EditTyped(int Index, const QString& Text)
         Edit->setText(Shown);
         Edit->setCursorPosition(int(Shown.size()));
     }
-    FShafts[std::size_t(Index)]->SetPosition(Value);
+    // The shaft moves and the move takes effect also when the shaft has not been painted yet
+    // (a shaft reports its moves only once it has been).
+    FShafts[std::size_t(Index)]->NyPosition(Value);
+    ShaftMoved(Index, Value);
 }
 
 void TFarveform::MoveShaft(int Index, int Position)
@@ -136,7 +139,8 @@ void TFarveform::SetRGB(int Red, int Green, int Blue)
 {
     const int Values[] = { Red, Green, Blue };
     for (int I = 0; I < 3; ++I)
-        FShafts[std::size_t(I + 1)]->SetPosition(std::clamp(Values[I], 0, 255));
+        MoveShaft(I + 1, std::clamp(Values[I], 0, 255));
+    SetOutFarve(RGB(FShaftPos[1], FShaftPos[2], FShaftPos[3]), false, false);
 }
 
 // ---- "Anvend" ----
@@ -188,7 +192,7 @@ void TFarveform::InsertColour()
         return;
     FLagerNr = FLagerNr + 1 >= LagerAntal ? 0 : FLagerNr + 1;
     Context().InfoHint(
-        Context().Tekst(QStringLiteral("Der blev indsat en farve"), QStringLiteral("A color was inserted")));
+        Tekst(QStringLiteral("Der blev indsat en farve"), QStringLiteral("A color was inserted")));
     GemKnap->setEnabled(true);
 }
 
@@ -205,12 +209,12 @@ bool TFarveform::SaveStore()
     const QString File = LagerFilnavn();
     QString Error;
     if (!WriteFileAtomically(File, LagerBytes(Lagerpal->FeltCol()), &Error)) {
-        ShowMessage(Context().Tekst(QStringLiteral("Fejl: Filen kunne ikke gemmes!"),
+        ShowMessage(Tekst(QStringLiteral("Fejl: Filen kunne ikke gemmes!"),
                         QStringLiteral("Error: The file was not saved!"))
             + u'\n' + File + u'\n' + Error);
         return false;
     }
-    Context().InfoHint(Context().Tekst(QStringLiteral("Paletten er gemt til senere anvendelse"),
+    Context().InfoHint(Tekst(QStringLiteral("Paletten er gemt til senere anvendelse"),
         QStringLiteral("The palette is saved for later use")));
     GemKnap->setEnabled(false);
     return true;
@@ -226,7 +230,7 @@ void TFarveform::LoadStore()
     TColFelt Colours;
     QString Error;
     if (!ReadPaletteFile(File, Colours, LagerAntal, &Error)) {
-        ShowMessage(Context().Tekst(QStringLiteral("Fejl: Filen kunne ikke læses!"),
+        ShowMessage(Tekst(QStringLiteral("Fejl: Filen kunne ikke læses!"),
                         QStringLiteral("Error: The file could not be read!"))
             + u'\n' + File + u'\n' + Error);
         return;
