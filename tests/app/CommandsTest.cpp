@@ -153,7 +153,12 @@ TEST_F(CommandsTest, CaptionsHintsAndKeysInBothLanguages)
         { "AviewEdit", "", "", "", "", { QKeySequence("Ctrl+Alt+E") } },
         { "Aviewmeta", "", "", "", "", { QKeySequence("Ctrl+Alt+M") } },
         { "Aviewpicture", "", "", "", "", { QKeySequence("Ctrl+Alt+P") } },
-        { "AMetaNotFarve", "", "", "", "", {} },
+        // The colour rule commands carry the colour box's information texts as their hints.
+        { "AMetaNotFarve", "",
+            "Speciel redskabs realisering, hvor realiseringen udelukkende udenfor specifikfarven.", "",
+            "Use the on-color-draw-method, where drawing only will be performed outside the "
+            "on-color-draw-method color.",
+            {} },
         { "MVelkommen", "Velkommen...", "", "Velkommen...", "", { QKeySequence("F1") } },
         { "MGenvejstaster", "Genvejstaster", "", "Shortcut keys", "", { QKeySequence("F9") } },
         { "MPalette", "Palette", "Lav din egen palette!", "Palette", "Make your own palette!", {} },
