@@ -67,6 +67,7 @@ void TMainform::CreateToolWindows()
     Create(*this, projektForm);
     Create(*this, spmFormen);
     Create(*this, informationsForm);
+    ConnectMoveDialog();
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();
