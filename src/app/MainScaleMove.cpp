@@ -3,6 +3,7 @@
 // in both.
 #include "app/Main.h"
 #include "picture/ImagePic.h"
+#include "util/Utf8.h"
 #include "windows/FlytUnit.h"
 #include "windows/SkalerUnit.h"
 
@@ -17,7 +18,7 @@ void TMainform::CreateScaleAndMoveActions()
         int Mode;
     } Scales[] = { { "AScale", 0 }, { "AScaleToWidth", 1 }, { "AScaleToHeight", 2 } };
     for (const auto& S : Scales) {
-        TMainAction* A = Action(QString::fromLatin1(S.Name));
+        TMainAction* A = Action(U(S.Name));
         A->OnUpdate = [this](TMainAction* Sender) {
             TImagePic* Image = ActiveImage();
             Sender->setEnabled(Scaleform && Image && Image->CanScale());

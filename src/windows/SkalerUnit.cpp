@@ -5,6 +5,7 @@
 #include "picture/ImagePic.h"
 #include "platform/Numerics.h"
 #include "util/AlmenX.h"
+#include "util/Utf8.h"
 
 #include <QButtonGroup>
 #include <QFileInfo>
@@ -139,9 +140,8 @@ void TScaleform::BuildControls()
 void TScaleform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
-    const auto T = [Engelsk](const char* Danish, const char* English) {
-        return QString::fromUtf8(Engelsk ? English : Danish);
-    };
+    const auto T
+        = [Engelsk](const char* Danish, const char* English) { return U(Engelsk ? English : Danish); };
     FNewWidthLabel->setText(T("Ny bredde", "New width"));
     FNewHeightLabel->setText(T("Ny højde", "New height"));
     MetodeGroup->setTitle(T("Metode", "Method"));
@@ -156,8 +156,8 @@ void TScaleform::SetSprog(bool Engelsk)
 void TScaleform::ShowModeTexts()
 {
     const TModeTexts& Texts = ModeTexts(FScaleMode);
-    InputLabel->setText(QString::fromUtf8(Engelsk() ? Texts.English : Texts.Danish));
-    UnitLabel->setText(QString::fromUtf8(Texts.Unit));
+    InputLabel->setText(U(Engelsk() ? Texts.English : Texts.Danish));
+    UnitLabel->setText(U(Texts.Unit));
 }
 
 void TScaleform::Prepare(int Mode)

@@ -4,6 +4,7 @@
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "platform/Messages.h"
+#include "util/Utf8.h"
 #include "windows/FlytUnit.h"
 #include "windows/SkalerUnit.h"
 
@@ -36,7 +37,7 @@ protected:
     void Run(const char* Name)
     {
         Main->UpdateActions();
-        TMainAction* A = Main->Action(QString::fromLatin1(Name));
+        TMainAction* A = Main->Action(U(Name));
         ASSERT_NE(A, nullptr) << Name;
         ASSERT_TRUE(A->isEnabled()) << Name;
         A->trigger();
@@ -72,11 +73,11 @@ TEST_F(ScaleMoveCommands, EachScaleCommandAsksAndScalesOnOK)
         QString Opened;
         Main->Scaleform->OnShowModal = [&](TScaleform* Dialog) {
             Opened = Dialog->InputLabel->text() + u'|' + Dialog->InputEdit->text();
-            Dialog->InputEdit->setText(QString::fromUtf8(C.Typed));
+            Dialog->InputEdit->setText(U(C.Typed));
             return int(QDialog::Accepted);
         };
         Run(C.Name);
-        EXPECT_EQ(Opened, QString::fromUtf8(C.Label) + u'|' + QString::fromUtf8(C.Input));
+        EXPECT_EQ(Opened, U(C.Label) + u'|' + U(C.Input));
         EXPECT_EQ(PictureSize(), C.Result);
     }
     EXPECT_TRUE(Scope.Messages->Requests.empty());
@@ -93,7 +94,7 @@ TEST_F(ScaleMoveCommands, EachScaleCommandAsksAndScalesOnOK)
     Main->SetActivePicture(nullptr);
     Main->UpdateActions();
     for (const char* Name : { "AScale", "AScaleToWidth", "AScaleToHeight", "AFlyt" })
-        EXPECT_FALSE(Main->Action(QString::fromLatin1(Name))->isEnabled()) << Name;
+        EXPECT_FALSE(Main->Action(U(Name))->isEnabled()) << Name;
 }
 
 TEST_F(ScaleMoveCommands, AScaleTooLargeForMemoryTellsAndKeepsThePicture)
@@ -159,10 +160,10 @@ TEST_F(ScaleMoveCommands, StepEditsMirrorEachOtherAndTheButtonsWrap)
     for (const auto& [Edit, Typed, Kept] : { std::tuple { Dialog->stepEdit, "7", "7" },
              { MainStep, "9", "9" }, { Dialog->stepEdit, "300", "255" }, { MainStep, "12", "12" } }) {
         SCOPED_TRACE(Typed);
-        Edit->setText(QString::fromLatin1(Typed));
-        EXPECT_EQ(Dialog->stepEdit->text(), QString::fromLatin1(Kept));
-        EXPECT_EQ(MainStep->text(), QString::fromLatin1(Kept));
-        EXPECT_EQ(Form->Image->MoveStep(), QString::fromLatin1(Kept).toInt());
+        Edit->setText(U(Typed));
+        EXPECT_EQ(Dialog->stepEdit->text(), U(Kept));
+        EXPECT_EQ(MainStep->text(), U(Kept));
+        EXPECT_EQ(Form->Image->MoveStep(), U(Kept).toInt());
     }
 
     // The dialog's buttons are the main window's step commands: 256 becomes 1, below 1 255.
@@ -170,11 +171,11 @@ TEST_F(ScaleMoveCommands, StepEditsMirrorEachOtherAndTheButtonsWrap)
              { "1", Dialog->StepDownKnap, "255" }, { "41", Dialog->StepUpKnap, "42" },
              { "0", Dialog->StepDownKnap, "255" }, { "42", Dialog->StepDownKnap, "41" } }) {
         SCOPED_TRACE(testing::Message() << Start << (Button == Dialog->StepUpKnap ? " up" : " down"));
-        Dialog->stepEdit->setText(QString::fromLatin1(Start));
+        Dialog->stepEdit->setText(U(Start));
         Button->click();
-        EXPECT_EQ(Dialog->stepEdit->text(), QString::fromLatin1(Result));
-        EXPECT_EQ(MainStep->text(), QString::fromLatin1(Result));
-        EXPECT_EQ(Form->Image->MoveStep(), QString::fromLatin1(Result).toInt());
+        EXPECT_EQ(Dialog->stepEdit->text(), U(Result));
+        EXPECT_EQ(MainStep->text(), U(Result));
+        EXPECT_EQ(Form->Image->MoveStep(), U(Result).toInt());
     }
     EXPECT_EQ(Dialog->StepUpKnap->defaultAction(), Main->Action(QStringLiteral("Action8")));
     EXPECT_EQ(Dialog->StepDownKnap->defaultAction(), Main->Action(QStringLiteral("Action9")));

@@ -1,6 +1,7 @@
 // The scale and move dialogs on their own: the size the scale dialog shows, its three modes
 // and its method group; the move dialog's held arrows on a simulated clock, "Gendan", the step
 // edit and the position fields.
+#include "util/Utf8.h"
 #include "windows/FlytUnit.h"
 #include "windows/SkalerUnit.h"
 
@@ -26,11 +27,6 @@
 #include <vector>
 
 namespace {
-
-QString U(const char* S)
-{
-    return QString::fromUtf8(S);
-}
 
 // ---- the scale dialog ----
 
