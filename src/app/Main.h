@@ -15,6 +15,7 @@
 //   MainToolSelection.cpp tool choice, pen width, colour rule, the repeating move, the step field
 //   MainMenus.cpp         the command menus, the pop-up menu and their texts
 //   MainToolBars.cpp      the "Redskaber" and "Andre funktioner" pages and the tool line
+//   MainScaleMove.cpp     the scale and move commands, the move dialog's step and position
 #pragma once
 
 #include "app/MainActions.h"
@@ -325,6 +326,11 @@ public:
     // Scales the active picture: ScaleMode 0 by Value percent, 1 to the width Value (the
     // height in proportion), 2 to the height Value. False, with the user told, when it fails.
     bool ScaleActivePicture(int ScaleMode, int Value);
+    // A scale command (ScaleMode as above): the scale dialog asks for the number, and on OK
+    // the active picture is scaled by it.
+    void ScaleCommand(int ScaleMode);
+    // The moved position into the object page's Xedit, Yedit and the move dialog's fields.
+    void ShowPosition(int X, int Y);
     // The area the zoom window shows for the focus (Fx1, Fy1)-(Fx2, Fy2): centred on the
     // focus and no larger than the options' maximum while they are in use.
     static QRect FocusZoomArea(int Fx1, int Fy1, int Fx2, int Fy2, const TOptions& Options);
@@ -435,6 +441,9 @@ private:
     void CreatePictureActions();
     void CreateObjectActions();
     void CreateHiddenViewActions();
+    void CreateScaleAndMoveActions(); // MainScaleMove.cpp
+    // The move dialog's step buttons and step edit joined to the step commands and field.
+    void ConnectMoveDialog();
     void CreateViewActions();
     void MagnifierCommand();
     void CreateWindowActions();

@@ -364,14 +364,9 @@ void TMainform::CreatePictureActions()
     Picture("AIntfadeV", 300, [](TImagePic* I) { I->IntFade(true); });
     Picture("AIntfadeL", 300, [](TImagePic* I) { I->IntFade(false); });
 
-    // The scale commands ask the scale dialog for the number; ScaleActivePicture does the rest.
-    for (const char* Name : { "AScale", "AScaleToWidth", "AScaleToHeight" })
-        Action(U(Name))->OnUpdate = [this](TMainAction* Sender) {
-            TImagePic* Image = ActiveImage();
-            EnableWhenWired(Sender, Image && Image->CanScale());
-        };
-    // The commands carried out through the move, regulate and adjust dialogs.
-    for (const char* Name : { "AFlyt", "ARedu", "AReducer", "AAdjust", "AJuster" })
+    CreateScaleAndMoveActions();
+    // The commands carried out through the regulate and adjust dialogs.
+    for (const char* Name : { "ARedu", "AReducer", "AAdjust", "AJuster" })
         Action(U(Name))->OnUpdate = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
 
     TMainAction* A = Action(QStringLiteral("ASizeToPic"));

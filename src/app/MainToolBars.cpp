@@ -9,6 +9,7 @@
 #include "controls/DigitsEdit.h"
 #include "util/AlmenX.h"
 #include "util/Utf8.h"
+#include "windows/FlytUnit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -491,6 +492,8 @@ void TMainform::ConnectToolBarFields()
         SetPenEditText(stepEdit, QString::number(Step));
         if (GForm && GForm->Image)
             GForm->Image->SetMoveStep(Step);
+        if (Flytform)
+            Flytform->SetStepText(QString::number(Step));
     });
 
     // A click on a specific or transparent colour field puts its colour into the tool line's field

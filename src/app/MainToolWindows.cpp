@@ -68,6 +68,7 @@ void TMainform::CreateToolWindows()
     Create(*this, spmFormen);
     Create(*this, informationsForm);
     WireColourBox();
+    ConnectMoveDialog();
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();

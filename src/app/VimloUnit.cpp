@@ -119,6 +119,7 @@ void TVimloform::ConnectEvents()
     Image->OnMusPos = [this](TImageCurs*, int X, int Y) {
         FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
     };
+    Image->OnPosition = [this](TImageCurs*, int X, int Y) { FMain.ShowPosition(X, Y); };
     Image->OnObjekt = [this](TImageCurs*, bool, int) { ObjektChanged(); };
     Image->OnAutoPerform = [this](TImageCurs*, bool NewPicture) { AutoPerformed(NewPicture); };
     Image->OnPixelInfo = [this](TImageCurs*, int, int, std::uint8_t, std::uint8_t, std::uint8_t, TColor Farve,

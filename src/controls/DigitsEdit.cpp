@@ -12,3 +12,12 @@ QLineEdit* NewDigitsEdit(QWidget* Parent, int MaxLength, int Width)
     Edit->setFixedWidth(Width);
     return Edit;
 }
+
+QLineEdit* NewNumberShow(int Width)
+{
+    auto* Edit = new QLineEdit;
+    Edit->setEnabled(false);
+    Edit->setFixedWidth(Width);
+    Edit->setAlignment(Qt::AlignRight);
+    return Edit;
+}

@@ -1,5 +1,6 @@
 #include "windows/PrintUnit.h"
 
+#include "controls/ArrowButton.h"
 #include "platform/Graphics.h"
 #include "platform/Messages.h"
 #include "platform/Numerics.h"
@@ -129,14 +130,6 @@ QLineEdit* NewEdit(bool Editable, int MaxLength = 0)
     return Edit;
 }
 
-QToolButton* NewArrow(Qt::ArrowType Arrow)
-{
-    auto* Button = new QToolButton;
-    Button->setArrowType(Arrow);
-    Button->setFixedSize(28, 28);
-    return Button;
-}
-
 } // namespace
 
 void TPrintform::BuildControls()
@@ -248,10 +241,10 @@ QHBoxLayout* TPrintform::MoveButtons()
         StepButtons.push_back(Button);
         StepRow->addWidget(Button);
     }
-    LeftKnap = NewArrow(Qt::LeftArrow);
-    RightKnap = NewArrow(Qt::RightArrow);
-    UpKnap = NewArrow(Qt::UpArrow);
-    DownKnap = NewArrow(Qt::DownArrow);
+    LeftKnap = NewArrowButton(Qt::LeftArrow, 28);
+    RightKnap = NewArrowButton(Qt::RightArrow, 28);
+    UpKnap = NewArrowButton(Qt::UpArrow, 28);
+    DownKnap = NewArrowButton(Qt::DownArrow, 28);
     connect(LeftKnap, &QToolButton::clicked, this, [this] { MoveLeft(); });
     connect(RightKnap, &QToolButton::clicked, this, [this] { MoveRight(); });
     connect(UpKnap, &QToolButton::clicked, this, [this] { MoveUp(); });
