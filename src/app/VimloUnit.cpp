@@ -32,6 +32,15 @@ void PaintBackground(QWidget* Widget, TColor Colour)
     Widget->setAutoFillBackground(true);
 }
 
+TFont BoldCourier(int Height)
+{
+    TFont Font;
+    Font.SetName(QStringLiteral("Courier New"));
+    Font.SetHeight(Height);
+    Font.SetStyle(fsBold);
+    return Font;
+}
+
 } // namespace
 
 TVimloform::TVimloform(TMainform& Main)
@@ -51,22 +60,21 @@ TVimloform::TVimloform(TMainform& Main)
     Main.SetActivePicture(this);
     ++Main.PictureCount;
 
-    Image->SetSprog(Opt.Sprog != 0 ? stEngelsk : stDansk);
+    Image->SetSprog(Main.Engelsk() ? stEngelsk : stDansk);
     Image->move(Opt.GMargenL, Opt.GMargenV);
     Image->SetToolNr(Opt.SameTool ? Main.UserToolnummer : Opt.GToolNr);
 
     if (!Main.NewImage)
         return;
     ++Main.newPictureCount;
-    if (!Image->NewBitmap(Opt.GBredde, Opt.GHojde) || Image->Picture().Empty()) {
-        FValid = false;
-        FClosed = true; // nothing to undo at close: the window was never counted
-        --Main.PictureCount;
-        Main.SetActivePicture(nullptr);
+    const int Bredde = Opt.NewPictureWidth();
+    const int Hojde = Opt.NewPictureHeight();
+    if (!Image->NewBitmap(Bredde, Hojde) || Image->Picture().Empty()) {
+        Discard();
         ShowMessage(Main.Tekst(QStringLiteral("Billedet på %1 x %2 kunne ikke oprettes!"),
                             QStringLiteral("The picture of %1 x %2 could not be made!"))
-                        .arg(Opt.GBredde)
-                        .arg(Opt.GHojde));
+                        .arg(Bredde)
+                        .arg(Hojde));
         return;
     }
     MakeNewName();
@@ -75,6 +83,17 @@ TVimloform::TVimloform(TMainform& Main)
 }
 
 TVimloform::~TVimloform() = default;
+
+void TVimloform::Discard()
+{
+    if (!FValid)
+        return;
+    FValid = false;
+    FClosed = true; // nothing to undo at close: the window is no longer counted
+    --FMain.PictureCount;
+    if (FMain.GForm == this)
+        FMain.SetActivePicture(nullptr);
+}
 
 void TVimloform::BuildBox()
 {
@@ -96,10 +115,9 @@ void TVimloform::BuildBox()
     Image->SetAutoDim(true);
     Image->setFocusPolicy(Qt::StrongFocus);
     PaintBackground(Image, clBtnFace);
-    QFont Font(QStringLiteral("Courier New"));
-    Font.setBold(true);
-    Font.setPixelSize(13);
-    Image->setFont(Font);
+    // The text tool writes in bold "Courier New", its extra texts a size smaller.
+    Image->SetFont(BoldCourier(-13));
+    Image->SetMerFont(BoldCourier(-11));
     Image->SetTekstBog(&TekstX1);
     Image->SetFarveMetode(fmInterval);
     Image->SetBorderCount(1);
@@ -118,6 +136,7 @@ void TVimloform::ConnectEvents()
     Image->OnMusPos = [this](TImageCurs*, int X, int Y) {
         FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
     };
+    Image->OnPosition = [this](TImageCurs*, int X, int Y) { FMain.ShowObjectPosition(X, Y); };
     Image->OnObjekt = [this](TImageCurs*, bool, int) { ObjektChanged(); };
     Image->OnAutoPerform = [this](TImageCurs*, bool NewPicture) { AutoPerformed(NewPicture); };
     Image->OnPixelInfo = [this](TImageCurs*, int, int, std::uint8_t, std::uint8_t, std::uint8_t, TColor Farve,
@@ -333,8 +352,9 @@ void TVimloform::PictureLoaded(int B, int H)
     ProcessPendingEvents();
     if (!Self || !WasMini)
         return;
-    SetMiniPix(true); // the magnifier comes back, sized for the new picture
-    MiniBitmap(true, true);
+    // The magnifier comes back through the zoom command, sized for the new picture, unless
+    // the new picture is beyond the options' limits.
+    FMain.MiniPixOn(this);
 }
 
 void TVimloform::PictureScaled()
@@ -362,6 +382,7 @@ void TVimloform::ColourPicked(TColor Farve)
     } else {
         ReturnToTool = false;
         Image->SetMetaFarve(Farve);
+        FMain.ShowMetaFarve(Farve);
         Image->SetToolNr(OldToolNr);
     }
 }
