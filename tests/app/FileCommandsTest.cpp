@@ -825,6 +825,7 @@ TEST_F(FileCommandsTest, RecentFilesSubmenuHasItsHeaderImagesAndDeleteItem)
         EXPECT_FALSE(Items[I]->icon().isNull()) << I;
     }
     EXPECT_EQ(Items[2]->statusTip(), B);
+    EXPECT_TRUE(Items[4]->text().isEmpty()) << "a separator with a text shows as a heading";
 
     // The header follows the language; choosing it does nothing.
     Main->Opt.Sprog = 1;
