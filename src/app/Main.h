@@ -186,7 +186,7 @@ public:
 
     // ---- services other windows call (MainStartup.cpp) ----
     void SetSprog(); // applies Opt.Sprog everywhere (MainLanguage.cpp)
-    bool Engelsk() const { return Opt.Sprog != 0; }
+    bool Engelsk() const { return Opt.English(); }
     // Danish or English by the current language.
     QString Tekst(const QString& Dansk, const QString& English) const { return Engelsk() ? English : Dansk; }
     void InfoHint(const QString& S);
@@ -237,6 +237,9 @@ public:
     // has been told, also when the memory runs out).
     TVimloform* CreatePictureWindow();
     void ActivatePictureWindow(TVimloform* Form);
+    // Switches Form's pixel magnifier on through the zoom command, which keeps the options'
+    // size limits and waits for the first show (MainFileCommands.cpp).
+    void MiniPixOn(TVimloform* Form);
 
     // ---- file commands (MainFileCommands.cpp) ----
     // Opens Fnavn in a new picture window; true when it was read.
@@ -247,15 +250,20 @@ public:
     // Save (Save As when there is no file name); true when the picture was saved.
     bool SavePicture(TVimloform* Form);
     // Seams for the file dialogs (tests replace them; unassigned, Qt's own dialogs are used).
-    // The open dialog returns the chosen files in the dialog's order, none when cancelled.
-    std::function<QStringList(
-        TMainform* Sender, const QString& Title, const QString& Filter, bool MultiSelect)>
+    // Both dialogs start in the picture's own folder, or in the folder last chosen in one of
+    // them when the picture has no file (LastDialogFolder; empty before the first choice).
+    // The open dialog starts in Folder and returns the chosen files in the dialog's order,
+    // none when cancelled.
+    std::function<QStringList(TMainform* Sender, const QString& Title, const QString& Filter,
+        const QString& Folder, bool MultiSelect)>
         OnOpenDialog;
-    // The save dialog starts at FileName with the filter FilterIndex (1 the first) and returns
-    // the chosen name, empty when cancelled; FilterIndex becomes the filter chosen.
+    // The save dialog starts at FileName (the picture's name in that folder) with the filter
+    // FilterIndex (1 the first) and returns the chosen name, empty when cancelled; FilterIndex
+    // becomes the filter chosen.
     std::function<QString(TMainform* Sender, const QString& Title, const QString& Filter,
         const QString& FileName, int& FilterIndex)>
         OnSaveDialog;
+    QString LastDialogFolder;
     // The filter index the save dialog starts with for a picture named Navn: by the text from
     // its last "." (case-sensitive): ".jpg" 2, ".bmp" 3, ".ico" 4, else 1 ("Alle").
     static int SaveFilterIndex(const QString& Navn);
@@ -285,6 +293,9 @@ public:
     static bool ToolTakesAutoPerform(int Nr);
     // Pen width button Width (1..8): the active picture's pen width into both pen width fields.
     void PenWidthButton(int Width);
+    // The tool bars' fields show the active picture's settings (its pen width); without a
+    // picture they keep what they show.
+    void ShowPictureSettings();
     // The colour rule of object placement: the active picture's MetaMetode, and the one
     // checked action of the three.
     void MetaNormalMetode();
@@ -294,6 +305,10 @@ public:
     // with a picture, its MetaFarve (TransFarve).
     void MetaFarveFraBox(TColor Farve);
     void TransColorFraBox(TColor Farve);
+    // Farve into the first field of both specific-colour panels.
+    void ShowMetaFarve(TColor Farve);
+    // The object's position into the position fields Xedit and Yedit.
+    void ShowObjectPosition(int X, int Y);
     // The next click in the active picture picks its specific colour.
     void MetaFarveFraPic();
     // The colour box's current colour for the commands that take it; while unassigned those

@@ -2,6 +2,7 @@
 // the active window, reload, paste as new, save and save as, the picture memory, close,
 // close all, quit, the wallpaper, the recent documents, printing and the picture
 // information box, with their actions and the "Filer" menu.
+#include "app/CommandIcons.h"
 #include "app/Main.h"
 #include "app/MainPrint.h"
 #include "app/NewSheet.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -27,6 +29,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabWidget>
+
+#include <map>
 
 namespace {
 
@@ -80,18 +84,45 @@ template <std::size_t N> QStringList FilterList(const TFilterEntry (&Entries)[N]
     return Result;
 }
 
+// The recent files take the images from ReopenImageStart on, one per place in the list.
+constexpr int ReopenImageStart = 100;
+constexpr int ReopenImageCount = 10;
+
+// The entries of the recent-files submenu show "Reopen1" .. "Reopen10" by their image index.
+void ShowReopenImages(QMenu& Menu)
+{
+    for (QAction* Item : Menu.actions()) {
+        bool Ok = false;
+        const int Index = Item->property("ImageIndex").toInt(&Ok) - ReopenImageStart;
+        if (Ok && Index >= 0 && Index < ReopenImageCount)
+            Item->setIcon(CommandIcon(QStringLiteral("Reopen%1").arg(Index + 1)));
+    }
+}
+
 QString FileNameOnly(const QString& Path)
 {
     return QFileInfo(Path).fileName();
 }
 
-QStringList RunOpenDialog(TMainform& Main, bool MultiSelect)
+// The folder a file dialog starts in for Image's picture: the folder of its file, else the
+// folder last chosen in a file dialog.
+QString StartFolder(const TMainform& Main, const TImagePic* Image)
 {
-    const QString Title = QStringLiteral("Load picture");
-    const QString Filter = FilterList(OpenFilters).join(QStringLiteral(";;"));
-    if (Main.OnOpenDialog)
-        return Main.OnOpenDialog(&Main, Title, Filter, MultiSelect);
-    QFileDialog Dialog(&Main, Title);
+    if (Image && !Image->Filnavn().isEmpty())
+        return QFileInfo(Image->Filnavn()).absolutePath();
+    return Main.LastDialogFolder;
+}
+
+// Remembers the folder of a chosen file for the next dialog.
+void ChoseIn(TMainform& Main, const QString& File)
+{
+    if (!File.isEmpty())
+        Main.LastDialogFolder = QFileInfo(File).absolutePath();
+}
+
+QStringList RunQtOpenDialog(TMainform& Main, const QString& Title, const QString& Folder, bool MultiSelect)
+{
+    QFileDialog Dialog(&Main, Title, Folder);
     Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     Dialog.setNameFilters(FilterList(OpenFilters));
     Dialog.setFileMode(MultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -102,12 +133,22 @@ QStringList RunOpenDialog(TMainform& Main, bool MultiSelect)
     return Dialog.selectedFiles();
 }
 
-QString RunSaveDialog(TMainform& Main, const QString& FileName, int& FilterIndex)
+// The open dialog, in the active picture's folder.
+QStringList RunOpenDialog(TMainform& Main, bool MultiSelect)
 {
-    const QString Title = QStringLiteral("Save picture");
+    const QString Title = QStringLiteral("Load picture");
+    const QString Folder = StartFolder(Main, Main.ActiveImage());
+    const QStringList Chosen = Main.OnOpenDialog ? Main.OnOpenDialog(&Main, Title,
+                                   FilterList(OpenFilters).join(QStringLiteral(";;")), Folder, MultiSelect)
+                                                 : RunQtOpenDialog(Main, Title, Folder, MultiSelect);
+    if (!Chosen.isEmpty())
+        ChoseIn(Main, Chosen.first());
+    return Chosen;
+}
+
+QString RunQtSaveDialog(TMainform& Main, const QString& Title, const QString& FileName, int& FilterIndex)
+{
     const QStringList Filters = FilterList(SaveFilters);
-    if (Main.OnSaveDialog)
-        return Main.OnSaveDialog(&Main, Title, Filters.join(QStringLiteral(";;")), FileName, FilterIndex);
     QFileDialog Dialog(&Main, Title);
     Dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::HideNameFilterDetails);
     Dialog.setNameFilters(Filters);
@@ -125,6 +166,19 @@ QString RunSaveDialog(TMainform& Main, const QString& FileName, int& FilterIndex
     return Dialog.selectedFiles().first();
 }
 
+// The save dialog for Form's picture, offering its name in its own folder.
+QString RunSaveDialog(TMainform& Main, const TVimloform& Form, int& FilterIndex)
+{
+    const QString Title = QStringLiteral("Save picture");
+    const QString Folder = StartFolder(Main, Form.Image);
+    const QString FileName = Folder.isEmpty() ? Form.PNavn : QDir(Folder).filePath(Form.PNavn);
+    const QString Chosen = Main.OnSaveDialog ? Main.OnSaveDialog(&Main, Title,
+                               FilterList(SaveFilters).join(QStringLiteral(";;")), FileName, FilterIndex)
+                                             : RunQtSaveDialog(Main, Title, FileName, FilterIndex);
+    ChoseIn(Main, Chosen);
+    return Chosen;
+}
+
 void ShowPictureWindow(TMainform& Main, TVimloform* Form)
 {
     if (!Form)
@@ -140,19 +194,6 @@ void MaximiseActive(TMainform& Main)
     if (Main.GForm)
         if (QWidget* Frame = Main.GForm->Frame())
             Frame->showMaximized();
-}
-
-// Switches the pixel magnifier of Form on through the zoom command (which keeps the options'
-// limits and waits for the first show).
-void MagnifierOn(TMainform& Main, TVimloform* Form)
-{
-    if (!Form || Form->MiniPix())
-        return;
-    Main.SetActivePicture(Form);
-    if (TMainAction* Zoom = Main.Action(QStringLiteral("AMiniPix"))) {
-        Zoom->Update();
-        Zoom->trigger();
-    }
 }
 
 using TRule = bool (*)(const TMainform&);
@@ -194,7 +235,57 @@ void ShowSaveError(const TMainform& Main)
     ShowMessage(Text2(Main, "Fejl: Filen kunne ikke gemmes!", "Error: The file was not saved!"));
 }
 
-// The new name after a save: caption, tab and the hint panel.
+// What can be wrong with a picture file that was not read.
+enum class TOpenFailure { Missing, Unreadable, NotAPicture, TooLarge, NoMemory, Damaged };
+
+// The failure behind the reader's Reason for FileName.
+TOpenFailure OpenFailureOf(const QString& FileName, const QString& Reason)
+{
+    const QFileInfo Info(FileName);
+    if (!Info.isFile())
+        return TOpenFailure::Missing;
+    if (!Info.isReadable())
+        return TOpenFailure::Unreadable;
+    if (Reason.contains(QLatin1String("known kind")))
+        return TOpenFailure::NotAPicture;
+    if (Reason.contains(QLatin1String("too large"), Qt::CaseInsensitive))
+        return TOpenFailure::TooLarge;
+    if (Reason.contains(QLatin1String("memory"), Qt::CaseInsensitive))
+        return TOpenFailure::NoMemory;
+    return TOpenFailure::Damaged;
+}
+
+// Tells why FileName could not be opened: the file's name, what is wrong in the program's
+// words and, where it says more, the reader's own reason.
+void ShowOpenError(const TMainform& Main, const QString& FileName, const QString& Reason)
+{
+    struct TText
+    {
+        const char* Dansk;
+        const char* English;
+        bool WithReason;
+    };
+    static const std::map<TOpenFailure, TText> Texts {
+        { TOpenFailure::Missing, { "Filen findes ikke.", "The file does not exist.", false } },
+        { TOpenFailure::Unreadable, { "Filen kunne ikke læses.", "The file could not be read.", true } },
+        { TOpenFailure::NotAPicture,
+            { "Filen er ikke et billede af en art, Vimlo kan læse (bmp, jpg eller ico).",
+                "The file is not a picture of a kind Vimlo reads (bmp, jpg or ico).", false } },
+        { TOpenFailure::TooLarge, { "Billedet er for stort.", "The picture is too large.", true } },
+        { TOpenFailure::NoMemory,
+            { "Der er ikke hukommelse nok til billedet.", "There is not enough memory for the picture.",
+                false } },
+        { TOpenFailure::Damaged, { "Filen er beskadiget.", "The file is damaged.", true } },
+    };
+    const TText& What = Texts.at(OpenFailureOf(FileName, Reason));
+    QString Text = Text2(Main, "Fejl: Billedet kunne ikke åbnes!", "Error: The picture could not be opened!")
+        + u'\n' + FileNameOnly(FileName) + u'\n' + Text2(Main, What.Dansk, What.English);
+    if (What.WithReason && !Reason.isEmpty())
+        Text += u'\n' + Reason;
+    ShowMessage(Text);
+}
+
+// The new name after a save: caption, tab, the name field and the hint panel.
 void NameSaved(TMainform& Main, TVimloform* Form)
 {
     const QString Old = Form->PNavn;
@@ -202,13 +293,17 @@ void NameSaved(TMainform& Main, TVimloform* Form)
     Form->SetPNavn(New);
     if (Old != New)
         Main.RenameTab(Old, New);
+    if (Main.Finfo)
+        Main.Finfo->setText(New);
     Main.InfoHint(Text2(Main, "Billedet er gemt som ", "The picture is saved as ") + New);
 }
 
-// The size text of the picture information box.
+// The size text of the picture information box: two decimals with the platform's decimal
+// separator and no thousands separator ("Ca. 1005.86 KB").
 QString SizeText(qint64 Bytes)
 {
-    const QLocale Locale;
+    QLocale Locale;
+    Locale.setNumberOptions(Locale.numberOptions() | QLocale::OmitGroupSeparator);
     if (Bytes < 1024)
         return QString::number(Bytes) + QStringLiteral(" bytes");
     if (Bytes < 1048576)
@@ -260,6 +355,17 @@ bool ReadNewRequest(const TMainform& Main, const TNewSheet& Sheet, TNewRequest& 
 
 } // namespace
 
+void TMainform::MiniPixOn(TVimloform* Form)
+{
+    if (!Form || Form->MiniPix())
+        return;
+    SetActivePicture(Form);
+    if (TMainAction* Zoom = Action(QStringLiteral("AMiniPix"))) {
+        Zoom->Update();
+        Zoom->trigger();
+    }
+}
+
 int TMainform::SaveFilterIndex(const QString& Navn)
 {
     const int Dot = int(Navn.lastIndexOf(u'.'));
@@ -278,6 +384,7 @@ bool TMainform::HentPicture(const QString& Fnavn)
     if (Fnavn.isEmpty() || !QFileInfo(Fnavn).isFile())
         return false;
     NewImage = false;
+    const QPointer<TVimloform> Previous = GForm;
     QPointer<TVimloform> Form = CreatePictureWindow();
     if (!Form)
         return false;
@@ -294,15 +401,19 @@ bool TMainform::HentPicture(const QString& Fnavn)
         ShowPictureWindow(*this, Form);
         // Only a lower-case ".ico" asks for the magnifier; the reading ignores the case.
         if (Form && GetExt(Filnavn) == QLatin1String("ico"))
-            MagnifierOn(*this, Form);
+            MiniPixOn(Form);
         return true;
     }
-    if (Engelsk())
-        ShowMessage(QStringLiteral("Error: Unknown!"));
-    else
-        ShowMessage(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"));
-    if (Form)
-        ShowPictureWindow(*this, Form);
+    // A picture that cannot be read leaves no window behind; the one active before stays so.
+    if (Form) {
+        const QString Reason = Form->Image->FileError();
+        Form->Discard();
+        QWidget* Window = Form->Frame() ? Form->Frame() : Form.data();
+        delete Window;
+        ShowOpenError(*this, Fnavn, Reason);
+    }
+    if (Previous)
+        ActivatePictureWindow(Previous);
     return false;
 }
 
@@ -330,13 +441,13 @@ bool TMainform::SaveAsDialog(TVimloform* Form)
     if (!Guard || !Guard->Image)
         return false;
     int FilterIndex = SaveFilterIndex(Guard->PNavn);
-    const QString Chosen = RunSaveDialog(*this, Guard->PNavn, FilterIndex);
+    const QString Chosen = RunSaveDialog(*this, *Guard, FilterIndex);
     if (Chosen.isEmpty())
         return false;
     ProcessPendingEvents();
     if (!Guard)
         return false;
-    Guard->Image->SetJpgKvalitet(Opt.JPGkvali);
+    Guard->Image->SetJpgKvalitet(Opt.JpegQuality());
     if (!Guard->Image->SaveBitmap(Chosen)) {
         ShowSaveError(*this);
         return false;
@@ -353,7 +464,7 @@ bool TMainform::SavePicture(TVimloform* Form)
         return false;
     if (Form->Image->Filnavn().isEmpty())
         return SaveAsDialog(Form);
-    Form->Image->SetJpgKvalitet(Opt.JPGkvali);
+    Form->Image->SetJpgKvalitet(Opt.JpegQuality());
     if (!Form->Image->SaveBitmap(Form->Image->Filnavn())) {
         ShowSaveError(*this);
         return false;
@@ -456,7 +567,7 @@ void TMainform::CreateSaveActions()
     });
     A->OnExecute = [this](TMainAction*) {
         if (HasActive(*this) && !GForm->Image->LoadBitmap(GForm->Image->Filnavn()))
-            ShowMessage(Tekst(QStringLiteral("Fejl: Ukendt!"), QStringLiteral("Error: Unknown!")));
+            ShowOpenError(*this, GForm->Image->Filnavn(), GForm->Image->FileError());
     };
 
     A = AddAction(QStringLiteral("ALoadVimlo"),
@@ -610,7 +721,7 @@ void TMainform::NewPictureCommand()
                 else
                     iconRamme->show();
             }
-            MagnifierOn(*this, Form);
+            MiniPixOn(Form);
         }
     }
     NewImage = false;
@@ -650,9 +761,7 @@ void TMainform::LoadIntoActiveCommand()
     if (!Form || !Form->Image)
         return;
     if (!Form->Image->LoadBitmap(Files.first())) {
-        ShowMessage(
-            Tekst(QStringLiteral("Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!"),
-                QStringLiteral("Error: Unknown!")));
+        ShowOpenError(*this, Files.first(), Form->Image->FileError());
         return;
     }
     RemoveTab(Form->PNavn);
@@ -712,6 +821,10 @@ void TMainform::BuildFileMenu()
     Add(MFiler, "AOpenVimlo");
     MReopen = MFiler->addMenu(QString());
     MReopen->setObjectName(QStringLiteral("MReopen"));
+    // Two fixed items head the recent files: the header "Filliste" (it does nothing) and a line.
+    QAction* Header = MReopen->addAction(CommandIcon(QStringLiteral("Filliste")), QString());
+    Header->setObjectName(QStringLiteral("MFilliste"));
+    MReopen->addSeparator();
     MFiler->addSeparator();
     Add(MFiler, "ASaveVimlo");
     Add(MFiler, "ASaveVimloAs");
@@ -735,7 +848,13 @@ void TMainform::BuildFileMenu()
     }
 
     if (Reopen) {
+        Reopen->SetMenuStartNr(2);
+        Reopen->SetImageStartNr(ReopenImageStart);
+        Reopen->SetMedMenuStreg(true);
         Reopen->SetMainItem(MReopen);
+        // After the list has rebuilt its items (its own handler runs first): each entry shows
+        // the numbered picture of its place.
+        connect(MReopen, &QMenu::aboutToShow, this, [this] { ShowReopenImages(*MReopen); });
         Reopen->OnKlik = [this](QAction*, const QString& Filnavn) {
             if (Filnavn.isEmpty())
                 ShowMessage(
@@ -746,12 +865,13 @@ void TMainform::BuildFileMenu()
     }
 
     // The menus take the language of the actions whenever these switch their texts.
-    const auto SetTexts = [this] {
+    const auto SetTexts = [this, Header] {
         MFiler->setTitle(Tekst(QStringLiteral("&Fil"), QStringLiteral("&File")));
         MFiler->setStatusTip(Tekst(QStringLiteral("Fil menu"), QStringLiteral("File menu")));
         MReopen->setTitle(Tekst(QStringLiteral("Åben igen"), QStringLiteral("Open again")));
         MReopen->menuAction()->setStatusTip(
             Tekst(QStringLiteral("Liste over seneste åbnede filer"), QStringLiteral("Filelist")));
+        Header->setText(Tekst(QStringLiteral("Filliste"), QStringLiteral("Filelist")));
         MBillede->setTitle(Tekst(QStringLiteral("Billede"), QStringLiteral("Picture")));
         MBillede->menuAction()->setStatusTip(
             Tekst(QStringLiteral("Gem og hent mekanismer"), QStringLiteral("Backup and reload")));

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -107,4 +108,7 @@ void TOptionsPage::StyleChosen(int Index)
 {
     if (Index >= 0)
         FMain.ChooseStyle(designBox->itemText(Index));
+    // A refused style leaves the list at the style in use.
+    const QSignalBlocker Block(designBox);
+    designBox->setCurrentIndex(designBox->findText(FMain.designName));
 }

@@ -57,10 +57,7 @@ void TMainform::ConnectMoveDialog()
 
 void TMainform::ShowPosition(int X, int Y)
 {
-    if (Xedit)
-        Xedit->setText(QString::number(X));
-    if (Yedit)
-        Yedit->setText(QString::number(Y));
+    ShowObjectPosition(X, Y);
     if (Flytform)
         Flytform->SetPosition(X, Y);
 }

@@ -649,6 +649,7 @@ void TMainform::SetActivePicture(TVimloform* Form)
     if (GForm == Form)
         return;
     GForm = Form;
+    ShowPictureSettings();
     WindowContext().Notify(TContextEvent::ActivePictureChanged);
 }
 

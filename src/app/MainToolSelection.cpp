@@ -11,6 +11,7 @@
 #include "windows/FarveBox.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -223,10 +224,18 @@ void TMainform::CreateColourRuleActions()
             { QString(), TFarveform::InformaTekst(Command.Hint, true) });
         A->setIcon(CommandIcon(U(Command.Name)));
     }
-    for (const char* Name : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" }) {
+    // The colour rule shows the active picture's rule; without a picture the last one chosen.
+    const std::pair<const char*, TMetaMetode> Rules[]
+        = { { "AMetaNormal", mmNormal }, { "AMetaFarve", mmFarve }, { "AMetaNotFarve", mmNotFarve } };
+    for (const auto& [Name, Metode] : Rules) {
         TMainAction* A = Action(U(Name));
         A->setCheckable(true);
-        A->OnUpdate = OnPicture;
+        A->OnUpdate = [this, Metode](TMainAction* Sender) {
+            TImagePic* Image = ActiveImage();
+            Sender->setEnabled(Image);
+            if (Image)
+                Sender->setChecked(Image->MetaMetode() == Metode);
+        };
     }
     Action(QStringLiteral("AMetaNormal"))->setChecked(true);
     Action(QStringLiteral("AMetaNormal"))->OnExecute = [this](TMainAction*) { MetaNormalMetode(); };
@@ -275,6 +284,21 @@ void TMainform::PenWidthButton(int Width)
     SetPenEditText(PenEdit1, Text);
 }
 
+void TMainform::ShowPictureSettings()
+{
+    TImagePic* Image = ActiveImage();
+    if (!Image)
+        return;
+    // Only shown: the fields' own change handlers would write the text back to the picture.
+    const QString Text = QString::number(Image->PenWidth());
+    for (QLineEdit* Edit : { PenEdit, PenEdit1 }) {
+        if (!Edit)
+            continue;
+        const QSignalBlocker Block(Edit);
+        Edit->setText(Text);
+    }
+}
+
 void TMainform::SetPenEditText(QLineEdit* Edit, const QString& Text)
 {
     if (!Edit || Edit->text() == Text)
@@ -318,11 +342,16 @@ void TMainform::MetaNotFarveMetode()
     SetMetode(*this, mmNotFarve, "AMetaNotFarve");
 }
 
-void TMainform::MetaFarveFraBox(TColor Farve)
+void TMainform::ShowMetaFarve(TColor Farve)
 {
     for (TColorPan* Pan : { Metapan, ColorPan1 })
         if (Pan)
             Pan->FarveFelt(0, Farve);
+}
+
+void TMainform::MetaFarveFraBox(TColor Farve)
+{
+    ShowMetaFarve(Farve);
     if (TImagePic* Image = ActiveImage())
         Image->SetMetaFarve(Farve);
 }
@@ -401,7 +430,15 @@ void TMainform::StepDown()
     SetStepText(Step <= 1 ? 255 : Step - 1);
 }
 
-// ---- the object indicator ----
+// ---- the object's position and indicator ----
+
+void TMainform::ShowObjectPosition(int X, int Y)
+{
+    if (Xedit)
+        Xedit->setText(QString::number(X));
+    if (Yedit)
+        Yedit->setText(QString::number(Y));
+}
 
 void TMainform::ShowObjektType()
 {
@@ -413,7 +450,7 @@ void TMainform::ShowObjektType()
         Name = Image->ObjektNr() == -2 ? QStringLiteral("ObjektDup")
             : Image->ObjektNr() == -1  ? QStringLiteral("ObjektNone")
                                        : QStringLiteral("ObjektHeld");
-    const QString Shown = Name + u'/' + QString::number(Opt.Sprog);
+    const QString Shown = Name + u'/' + QString::number(int(Engelsk()));
     if (ObjektReg->property("Shown").toString() == Shown)
         return;
     ObjektReg->setProperty("Shown", Shown);

@@ -166,8 +166,8 @@ void TNewSheet::SetSprog(bool Engelsk)
 void TNewSheet::LoadFromOptions()
 {
     const TOptions& Opt = FMain.Opt;
-    Edit1->setText(QString::number(Opt.GBredde));
-    Edit2->setText(QString::number(Opt.GHojde));
+    Edit1->setText(QString::number(Opt.NewPictureWidth()));
+    Edit2->setText(QString::number(Opt.NewPictureHeight()));
     Edit4->setText(QString::number(Opt.GMargenL));
     Edit5->setText(QString::number(Opt.GMargenV));
     Edit3->setText(QStringLiteral("1"));

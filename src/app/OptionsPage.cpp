@@ -379,20 +379,22 @@ void TOptionsPage::SetSprog(bool Engelsk)
     Label7->setText(T("Fokusfarve", "Focus color"));
     anvendButton1->setText(T("Anvend", "Apply"));
     designLabel->setText(T("Vælg design", "Choose a design"));
-    sprogBox->setTitle(T("Sprog", "Language"));
+    // The language group keeps its Danish title, and the placement groups their Danish items
+    // and the tool line's title, in both languages.
+    sprogBox->setTitle(QStringLiteral("Sprog"));
     FSprogButtons[0]->setText(T("Dansk", "Danish"));
     FSprogButtons[1]->setText(T("Engelsk", "English"));
     opstartBoks->setTitle(T("Program opstart", "Program startup"));
     opstartCheck->setText(T("Start Vimlo op med de billeder, der var inde, da Vimlo blev lukket sidst",
         "Open Vimlo with the pictures there was when Vimlo was closed"));
     redskabsPladsRadio->setTitle(T("Farveboks placering", "Color box placement"));
-    FPladsButtons[0]->setText(T("Venstre side", "Left side"));
-    FPladsButtons[1]->setText(T("Højre side", "Right side"));
+    FPladsButtons[0]->setText(QStringLiteral("Venstre side"));
+    FPladsButtons[1]->setText(QStringLiteral("Højre side"));
     redGroup->setTitle(T("Redskabsbog placering", "Toolbook placement"));
-    linjeGroup->setTitle(T("Redskabslinje placering", "Toolline placement"));
+    linjeGroup->setTitle(QStringLiteral("Redskabslinje placering"));
     for (QRadioButton* const* Buttons : { FRedButtons, FLinjeButtons }) {
-        Buttons[0]->setText(T("Oppe", "Top"));
-        Buttons[1]->setText(T("Nede", "Bottom"));
+        Buttons[0]->setText(QStringLiteral("Oppe"));
+        Buttons[1]->setText(QStringLiteral("Nede"));
     }
     FLoading = true;
     FSprogButtons[Engelsk ? 1 : 0]->setChecked(true);
@@ -414,8 +416,8 @@ void TOptionsPage::LoadFromOptions()
     text11Check->setChecked(Opt.Zuse);
     EditW->setText(QString::number(Opt.ZmaxW));
     EditH->setText(QString::number(Opt.ZmaxH));
-    jpgEdit->setText(QString::number(Opt.JPGkvali));
-    FSprogButtons[Opt.Sprog == 0 ? 0 : 1]->setChecked(true);
+    jpgEdit->setText(QString::number(Opt.JpegQuality()));
+    FSprogButtons[Opt.English() ? 1 : 0]->setChecked(true);
     FLoading = false;
     ShowPlacements();
 }
@@ -438,8 +440,9 @@ void TOptionsPage::FirstShow()
     const TOptions& Opt = FMain.Opt;
     FLoading = true;
     // The frame style kept in the options back to the list: rtInd, rtIngen, rtUd.
-    ArtBox->setCurrentIndex(Opt.ColRArt == rtIngen ? 1 : Opt.ColRArt == rtUd ? 2 : 0);
-    RObox->setCurrentIndex(Opt.ColRRo == 0 ? 1 : 0);
+    const TRammeXType Art = Opt.ColourPanelStyle();
+    ArtBox->setCurrentIndex(Art == rtIngen ? 1 : Art == rtUd ? 2 : 0);
+    RObox->setCurrentIndex(Opt.ColourPanelReaction() == rtIngen ? 1 : 0);
     ChooseColour(ColorBox2, Opt.PalSelFarve);
     FLoading = false;
     for (int Nr = 0; Nr < 16; ++Nr)

@@ -33,6 +33,15 @@ void PaintBackground(QWidget* Widget, TColor Colour)
     Widget->setAutoFillBackground(true);
 }
 
+TFont BoldCourier(int Height)
+{
+    TFont Font;
+    Font.SetName(QStringLiteral("Courier New"));
+    Font.SetHeight(Height);
+    Font.SetStyle(fsBold);
+    return Font;
+}
+
 } // namespace
 
 TVimloform::TVimloform(TMainform& Main)
@@ -52,22 +61,21 @@ TVimloform::TVimloform(TMainform& Main)
     Main.SetActivePicture(this);
     ++Main.PictureCount;
 
-    Image->SetSprog(Opt.Sprog != 0 ? stEngelsk : stDansk);
+    Image->SetSprog(Main.Engelsk() ? stEngelsk : stDansk);
     Image->move(Opt.GMargenL, Opt.GMargenV);
     Image->SetToolNr(Opt.SameTool ? Main.UserToolnummer : Opt.GToolNr);
 
     if (!Main.NewImage)
         return;
     ++Main.newPictureCount;
-    if (!Image->NewBitmap(Opt.GBredde, Opt.GHojde) || Image->Picture().Empty()) {
-        FValid = false;
-        FClosed = true; // nothing to undo at close: the window was never counted
-        --Main.PictureCount;
-        Main.SetActivePicture(nullptr);
+    const int Bredde = Opt.NewPictureWidth();
+    const int Hojde = Opt.NewPictureHeight();
+    if (!Image->NewBitmap(Bredde, Hojde) || Image->Picture().Empty()) {
+        Discard();
         ShowMessage(Main.Tekst(QStringLiteral("Billedet på %1 x %2 kunne ikke oprettes!"),
                             QStringLiteral("The picture of %1 x %2 could not be made!"))
-                        .arg(Opt.GBredde)
-                        .arg(Opt.GHojde));
+                        .arg(Bredde)
+                        .arg(Hojde));
         return;
     }
     MakeNewName();
@@ -76,6 +84,17 @@ TVimloform::TVimloform(TMainform& Main)
 }
 
 TVimloform::~TVimloform() = default;
+
+void TVimloform::Discard()
+{
+    if (!FValid)
+        return;
+    FValid = false;
+    FClosed = true; // nothing to undo at close: the window is no longer counted
+    --FMain.PictureCount;
+    if (FMain.GForm == this)
+        FMain.SetActivePicture(nullptr);
+}
 
 void TVimloform::BuildBox()
 {
@@ -97,10 +116,9 @@ void TVimloform::BuildBox()
     Image->SetAutoDim(true);
     Image->setFocusPolicy(Qt::StrongFocus);
     PaintBackground(Image, clBtnFace);
-    QFont Font(QStringLiteral("Courier New"));
-    Font.setBold(true);
-    Font.setPixelSize(13);
-    Image->setFont(Font);
+    // The text tool writes in bold "Courier New", its extra texts a size smaller.
+    Image->SetFont(BoldCourier(-13));
+    Image->SetMerFont(BoldCourier(-11));
     Image->SetTekstBog(&TekstX1);
     Image->SetFarveMetode(fmInterval);
     Image->SetBorderCount(1);
@@ -335,8 +353,9 @@ void TVimloform::PictureLoaded(int B, int H)
     ProcessPendingEvents();
     if (!Self || !WasMini)
         return;
-    SetMiniPix(true); // the magnifier comes back, sized for the new picture
-    MiniBitmap(true, true);
+    // The magnifier comes back through the zoom command, sized for the new picture, unless
+    // the new picture is beyond the options' limits.
+    FMain.MiniPixOn(this);
 }
 
 void TVimloform::PictureScaled()
@@ -367,9 +386,7 @@ void TVimloform::ColourPicked(TColor Farve)
     } else {
         ReturnToTool = false;
         Image->SetMetaFarve(Farve);
-        for (TColorPan* Pan : { FMain.Metapan, FMain.ColorPan1 })
-            if (Pan)
-                Pan->FarveFelt(0, Farve);
+        FMain.ShowMetaFarve(Farve);
         Image->SetToolNr(OldToolNr);
     }
 }

@@ -28,6 +28,9 @@ public:
     ~TVimloform() override;
 
     bool Valid() const { return FValid; }
+    // Takes the window's creation back when it gets no picture: it is no longer counted nor
+    // active, Valid() is false, and the caller deletes it as above.
+    void Discard();
 
     TMainform& Main() const { return FMain; }
 

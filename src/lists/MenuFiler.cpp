@@ -175,7 +175,8 @@ void TReopenBase::BuildMenu(int aImageIndex)
     const int After = FMenuStartNr + Listed;
     int Extra = 0;
     if (FMedMenuStreg) {
-        AddMenuItem(QStringLiteral("-"), After, Listed > 0)->setSeparator(true);
+        // No caption: a menu shows a separator's text as a heading.
+        AddMenuItem(QString(), After, Listed > 0)->setSeparator(true);
         ++Extra;
     }
     if (!FDeleteItemCap.isEmpty()) {

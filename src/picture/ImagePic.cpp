@@ -37,6 +37,9 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         return;
     }
     if (ToolNr() == 100) {
+        // The pick is the whole press: no stroke follows, whatever tool the pick leaves chosen.
+        MusNede = false;
+        ResumeBlink();
         PixelInfo(X, Y, Button);
         return;
     }
@@ -49,6 +52,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         SwapColours();
         FSwapped = true;
     }
+    FStrokeTool = ToolNr();
     SpecialTool = Shift.testFlag(Qt::ShiftModifier) || ToolNr() == 80;
     TempEllipse = Shift.testFlag(Qt::ControlModifier) || SomEllipse();
     if (IsSpecialBorder(ToolNr())) {
@@ -64,7 +68,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
 
 void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
-    if (MusNede)
+    if (MusNede && ToolNr() == FStrokeTool)
         DragStep(X, Y);
     DoMusPos(X, Y);
 }
@@ -74,8 +78,11 @@ void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
     if (!MusNede)
         return;
     MusNede = false;
-    ReleaseStep();
-    if (IsSpecialBorder(ToolNr())) {
+    if (ToolNr() == FStrokeTool)
+        ReleaseStep();
+    else
+        Invalidate(); // the tool changed during the stroke: it ends undrawn, its band gone
+    if (IsSpecialBorder(FStrokeTool)) {
         Picture().Canvas().Pen().SetWidth(PWidth);
         Canvas().Pen().SetWidth(PWidth);
     }

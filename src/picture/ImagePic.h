@@ -35,4 +35,7 @@ private:
     void PerformTool();
 
     bool FSwapped = false;
+    // The tool whose press began the stroke. A stroke whose tool changes before it ends
+    // draws nothing more: its moves and its release belong to the tool it began with.
+    int FStrokeTool = -1;
 };

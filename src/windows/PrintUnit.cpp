@@ -130,12 +130,17 @@ QLineEdit* NewEdit(bool Editable, int MaxLength = 0)
     return Edit;
 }
 
+// The characters of the longest margin: a minus and the ten digits of an int.
+constexpr int MarginLength = 11;
+
 } // namespace
 
 void TPrintform::BuildControls()
 {
-    Edit1 = NewEdit(true, 4);
-    Edit2 = NewEdit(true);
+    // The margins hold every value the centring and the move buttons can give them, down to
+    // a large picture's negative margin, so the number shown is the number used.
+    Edit1 = NewEdit(true, MarginLength);
+    Edit2 = NewEdit(true, MarginLength);
     Edit3 = NewEdit(false);
     Edit4 = NewEdit(false);
     Edit5 = NewEdit(true, 4); // at most 9999 copies

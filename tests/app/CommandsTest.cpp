@@ -469,6 +469,38 @@ TEST_F(CommandsTest, PenWidthButtonsAndFieldsMirrorEachOther)
     }
 }
 
+TEST_F(CommandsTest, ToolBarsShowTheActivePicturesSettings)
+{
+    TVimloform* Thin = NewPicture();
+    ASSERT_NE(Thin, nullptr);
+    Run("AMetaFarve");
+    TVimloform* Thick = NewPicture();
+    ASSERT_NE(Thick, nullptr);
+    Main->PenWidthButton(8);
+    struct TCase
+    {
+        TVimloform* Form;
+        const char* Width;
+        const char* Rule;
+    };
+    for (const TCase& Case : { TCase { Thin, "1", "AMetaFarve" }, TCase { Thick, "8", "AMetaNormal" },
+             TCase { Thin, "1", "AMetaFarve" } }) {
+        SCOPED_TRACE(Case.Form->PNavn.toStdString());
+        Main->ActivatePictureWindow(Case.Form);
+        Main->UpdateActions();
+        ASSERT_EQ(Main->GForm, Case.Form);
+        EXPECT_EQ(Main->PenEdit->text(), QString::fromLatin1(Case.Width));
+        EXPECT_EQ(Main->PenEdit1->text(), QString::fromLatin1(Case.Width));
+        for (const char* Rule : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" })
+            EXPECT_EQ(A(Rule)->isChecked(), qstrcmp(Rule, Case.Rule) == 0) << Rule;
+    }
+    // Showing a picture's settings changes no picture.
+    EXPECT_EQ(Thin->Image->PenWidth(), 1);
+    EXPECT_EQ(Thick->Image->PenWidth(), 8);
+    EXPECT_EQ(Thin->Image->MetaMetode(), mmFarve);
+    EXPECT_EQ(Thick->Image->MetaMetode(), mmNormal);
+}
+
 TEST_F(CommandsTest, ColourRuleCommandsFormAGroupOfThree)
 {
     EXPECT_TRUE(A("AMetaNormal")->isChecked());

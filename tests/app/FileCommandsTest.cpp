@@ -51,8 +51,10 @@ protected:
         QDir().mkpath(Main->KlipbordBib);
         Pictures = FRoot.Path(QStringLiteral("Pics"));
         QDir().mkpath(Pictures);
-        Main->OnOpenDialog = [this](TMainform*, const QString& Title, const QString&, bool MultiSelect) {
+        Main->OnOpenDialog = [this](TMainform*, const QString& Title, const QString&, const QString& Folder,
+                                 bool MultiSelect) {
             OpenTitles << Title;
+            OpenFolders << Folder;
             LastMultiSelect = MultiSelect;
             return OpenAnswer;
         };
@@ -154,6 +156,7 @@ protected:
 
     QStringList OpenAnswer;
     QStringList OpenTitles;
+    QStringList OpenFolders;
     bool LastMultiSelect = false;
     QString SaveAnswer;
     QStringList SaveTitles;
@@ -299,27 +302,93 @@ TEST_F(FileCommandsTest, OpenReadsEveryChosenFileInOrder)
     EXPECT_TRUE(MessageTexts().isEmpty());
 }
 
-TEST_F(FileCommandsTest, UnreadableFileLeavesAnEmptyUnnamedWindowAndTellsWhy)
+TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
 {
     struct TCase
     {
+        const char* Fixture; // empty: a text file
+        const char* Name;
         int Sprog;
-        const char* Expected;
+        const char* What;
+        bool WithReason;
     };
-    const QString Damaged = Pictures + QStringLiteral("/damaged.bmp");
-    ASSERT_TRUE(WriteBytes(Damaged, QByteArray("BM this is no picture")));
-    for (const TCase& Case :
-        { TCase { 0, "Fejl: Ukendt!\nEventuelt er filefternavnet ikke jpg, bmp eller ico!" },
-            TCase { 1, "Error: Unknown!" } }) {
+    const TCase Cases[] = {
+        { "jpeg/truncated.jpg", "cut.jpg", 0,
+            "Fejl: Billedet kunne ikke åbnes!\ncut.jpg\nFilen er beskadiget.", true },
+        { "jpeg/truncated.jpg", "cut.jpg", 1,
+            "Error: The picture could not be opened!\ncut.jpg\nThe file is damaged.", true },
+        { "bmp/damaged-not-bmp.bmp", "x.bmp", 1,
+            "Error: The picture could not be opened!\nx.bmp\nThe file is damaged.", true },
+        { "", "notes.txt", 0,
+            "Fejl: Billedet kunne ikke åbnes!\nnotes.txt\nFilen er ikke et billede af en art, Vimlo kan læse "
+            "(bmp, jpg "
+            "eller ico).",
+            false },
+        { "", "notes.txt", 1,
+            "Error: The picture could not be opened!\nnotes.txt\nThe file is not a picture of a kind Vimlo "
+            "reads "
+            "(bmp, jpg or ico).",
+            false },
+        { "jpeg/too_wide.jpg", "wide.jpg", 0,
+            "Fejl: Billedet kunne ikke åbnes!\nwide.jpg\nBilledet er for stort.", true },
+    };
+    NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+    QPointer<TVimloform> Before = Main->GForm;
+    ASSERT_NE(Before, nullptr);
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const QString File = Pictures + u'/' + QString::fromLatin1(Case.Name);
+        QFile::remove(File);
+        if (*Case.Fixture)
+            ASSERT_TRUE(QFile::copy(FixturePath(QString::fromLatin1(Case.Fixture)), File));
+        else
+            ASSERT_TRUE(WriteBytes(File, QByteArray("no picture here\n")));
         Main->Opt.Sprog = std::uint8_t(Case.Sprog);
         Messages->Requests.clear();
-        const int Before = int(Main->PictureWindows().size());
-        Main->HentPicture(Damaged);
-        EXPECT_EQ(MessageTexts(), QStringList { QString::fromUtf8(Case.Expected) });
-        ASSERT_EQ(Main->PictureWindows().size(), Before + 1);
-        EXPECT_TRUE(Main->PictureWindows().last()->PNavn.isEmpty());
-        EXPECT_TRUE(Main->TabTexts().isEmpty());
+        const int Count = Main->PictureCount;
+        EXPECT_FALSE(Main->HentPicture(File));
+        ProcessDeletes();
+        ASSERT_EQ(MessageTexts().size(), 1);
+        const QString Text = MessageTexts()[0];
+        const QString What = QString::fromUtf8(Case.What);
+        EXPECT_TRUE(Text.startsWith(What)) << Text.toStdString();
+        // The reader's own reason follows where it says more.
+        EXPECT_EQ(Text.size() > What.size(), Case.WithReason) << Text.toStdString();
+        // No window is left behind: nothing to draw on, nothing to ask about at quit.
+        EXPECT_EQ(Main->PictureWindows(), QList<TVimloform*> { Before.data() });
+        EXPECT_EQ(Main->PictureCount, Count);
+        EXPECT_EQ(Main->GForm, Before);
+        EXPECT_EQ(Main->TabTexts(), QStringList { Before->PNavn });
     }
+}
+
+TEST_F(FileCommandsTest, FailedLoadAndReloadKeepThePictureAndSayWhy)
+{
+    const QString Good = MakeFile(QStringLiteral("good.bmp"), 6, 5);
+    const QString Bad = Pictures + QStringLiteral("/bad.jpg");
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("jpeg/truncated.jpg")), Bad));
+    Main->HentPicture(Good);
+    TVimloform* Form = Main->GForm;
+    ASSERT_NE(Form, nullptr);
+    OpenAnswer = { Bad };
+    Trigger("ALoadVimlo");
+    EXPECT_EQ(Form->PNavn, QStringLiteral("good.bmp"));
+    EXPECT_EQ(Form->Image->Picture().Width(), 6);
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts()[0].startsWith(
+        QStringLiteral("Fejl: Billedet kunne ikke åbnes!\nbad.jpg\nFilen er beskadiget.")))
+        << MessageTexts()[0].toStdString();
+
+    // The picture's own file damaged behind its back.
+    Messages->Requests.clear();
+    Form->Image->SetModified(true);
+    ASSERT_TRUE(WriteBytes(Good, QByteArray("BM broken")));
+    Trigger("AReloadVimlo");
+    EXPECT_EQ(Form->Image->Picture().Width(), 6);
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts()[0].startsWith(
+        QStringLiteral("Fejl: Billedet kunne ikke åbnes!\ngood.bmp\nFilen er beskadiget.")))
+        << MessageTexts()[0].toStdString();
 }
 
 TEST_F(FileCommandsTest, MissingFileOpensNothing)
@@ -457,6 +526,87 @@ TEST_F(FileCommandsTest, CancelledSaveAsChangesNothing)
     EXPECT_EQ(Form->PNavn, OldName);
     EXPECT_TRUE(Form->Image->Modified());
     EXPECT_TRUE(MessageTexts().isEmpty());
+}
+
+TEST_F(FileCommandsTest, SavesShowTheSavedNameInTheNameField)
+{
+    ASSERT_NE(Main->Finfo, nullptr);
+    NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+    TVimloform* Form = Main->GForm;
+    ASSERT_NE(Form, nullptr);
+    SaveAnswer = Pictures + QStringLiteral("/first.bmp");
+    ASSERT_TRUE(Main->SaveAsDialog(Form));
+    EXPECT_EQ(Main->Finfo->text(), QStringLiteral("first.bmp"));
+    Main->Finfo->clear();
+    Form->Image->SetModified(true);
+    Trigger("ASaveVimlo");
+    EXPECT_EQ(Main->Finfo->text(), QStringLiteral("first.bmp"));
+}
+
+TEST_F(FileCommandsTest, OutOfRangeJpegQualitySavesAtTheDefault)
+{
+    struct TCase
+    {
+        std::uint8_t Stored;
+        int Used;
+    };
+    NewPictures(QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("1"));
+    TVimloform* Form = Main->GForm;
+    ASSERT_NE(Form, nullptr);
+    for (const TCase& Case : { TCase { 0, 100 }, TCase { 101, 100 }, TCase { 40, 40 } }) {
+        SCOPED_TRACE(int(Case.Stored));
+        Main->Opt.JPGkvali = Case.Stored;
+        SaveAnswer = Pictures + QStringLiteral("/q.jpg");
+        ASSERT_TRUE(Main->SaveAsDialog(Form));
+        EXPECT_EQ(Form->Image->JpgKvalitet(), Case.Used);
+        Form->Image->SetJpgKvalitet(1);
+        Form->Image->SetModified(true);
+        ASSERT_TRUE(Main->SavePicture(Form));
+        EXPECT_EQ(Form->Image->JpgKvalitet(), Case.Used);
+    }
+}
+
+TEST_F(FileCommandsTest, FileDialogsStartInThePicturesFolder)
+{
+    const QString Elsewhere = FRoot.Path(QStringLiteral("Elsewhere"));
+    QDir().mkpath(Elsewhere);
+    // Nothing chosen yet: the new picture's name alone.
+    NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+    TVimloform* Fresh = Main->GForm;
+    ASSERT_NE(Fresh, nullptr);
+    const QString FreshName = Fresh->PNavn;
+    SaveAnswer.clear();
+    Main->SaveAsDialog(Fresh);
+    OpenAnswer.clear();
+    Trigger("AOpenVimlo");
+    EXPECT_EQ(SaveProposed, QStringList { FreshName });
+    EXPECT_EQ(OpenFolders, QStringList { QString() });
+
+    // A picture with a file: its own folder, also after a dialog chose another one.
+    const QString File = Elsewhere + QStringLiteral("/far.bmp");
+    SaveAnswer = File;
+    ASSERT_TRUE(Main->SaveAsDialog(Fresh));
+    OpenAnswer = { MakeFile(QStringLiteral("near.bmp")) };
+    Trigger("AOpenVimlo");
+    Main->HentPicture(File);
+    ASSERT_EQ(Main->GForm->PNavn, QStringLiteral("far.bmp"));
+    SaveProposed.clear();
+    OpenFolders.clear();
+    SaveAnswer.clear();
+    OpenAnswer.clear();
+    Main->SaveAsDialog(Main->GForm);
+    Trigger("AOpenVimlo");
+    EXPECT_EQ(SaveProposed, QStringList { Elsewhere + QStringLiteral("/far.bmp") });
+    EXPECT_EQ(OpenFolders, QStringList { Elsewhere });
+
+    // A picture without a file: the folder last chosen in a dialog.
+    NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
+    SaveProposed.clear();
+    OpenFolders.clear();
+    Main->SaveAsDialog(Main->GForm);
+    Trigger("AOpenVimlo");
+    EXPECT_EQ(SaveProposed, QStringList { Pictures + u'/' + Main->GForm->PNavn });
+    EXPECT_EQ(OpenFolders, QStringList { Pictures });
 }
 
 TEST_F(FileCommandsTest, FailedSaveTellsAndKeepsNameAndModifiedFlag)
@@ -650,6 +800,50 @@ TEST_F(FileCommandsTest, FileMenuHoldsTheCommandsInOrder)
     EXPECT_EQ(Main->Reopen->DeleteItemCap(), QStringLiteral("Remove list"));
 }
 
+TEST_F(FileCommandsTest, RecentFilesSubmenuHasItsHeaderImagesAndDeleteItem)
+{
+    const auto Entries = [this] {
+        Q_EMIT Main->MReopen->aboutToShow();
+        QStringList Result;
+        for (QAction* A : Main->MReopen->actions())
+            Result << (A->isSeparator() ? QStringLiteral("-") : A->text());
+        return Result;
+    };
+    // An empty list shows only the header and its line.
+    EXPECT_EQ(Entries(), (QStringList { QStringLiteral("Filliste"), QStringLiteral("-") }));
+    const QString A = MakeFile(QStringLiteral("a.bmp"));
+    const QString B = MakeFile(QStringLiteral("b.bmp"));
+    Main->HentPicture(A);
+    Main->HentPicture(B);
+    EXPECT_EQ(Entries(),
+        (QStringList { QStringLiteral("Filliste"), QStringLiteral("-"), QStringLiteral("b.bmp"),
+            QStringLiteral("a.bmp"), QStringLiteral("-"), QStringLiteral("Fjern liste") }));
+    const QList<QAction*> Items = Main->MReopen->actions();
+    EXPECT_FALSE(Items[0]->icon().isNull()) << "the header's image";
+    for (int I : { 2, 3 }) {
+        EXPECT_EQ(Items[I]->property("ImageIndex").toInt(), 100 + I - 2);
+        EXPECT_FALSE(Items[I]->icon().isNull()) << I;
+    }
+    EXPECT_EQ(Items[2]->statusTip(), B);
+    EXPECT_TRUE(Items[4]->text().isEmpty()) << "a separator with a text shows as a heading";
+
+    // The header follows the language; choosing it does nothing.
+    Main->Opt.Sprog = 1;
+    Main->SetSprog();
+    EXPECT_EQ(Entries().first(), QStringLiteral("Filelist"));
+    const int Windows = int(Main->PictureWindows().size());
+    Main->MReopen->actions()[0]->trigger();
+    EXPECT_EQ(Main->PictureWindows().size(), Windows);
+    EXPECT_TRUE(MessageTexts().isEmpty());
+
+    // An entry opens its file; "Remove list" empties the list and leaves the header.
+    Main->MReopen->actions()[3]->trigger();
+    EXPECT_EQ(Main->GForm->PNavn, QStringLiteral("a.bmp"));
+    Entries();
+    Main->MReopen->actions().last()->trigger();
+    EXPECT_EQ(Entries(), (QStringList { QStringLiteral("Filelist"), QStringLiteral("-") }));
+}
+
 // ---- picture information ----
 
 TEST_F(FileCommandsTest, PictureInformationRows)
@@ -667,8 +861,9 @@ TEST_F(FileCommandsTest, PictureInformationRows)
     };
     const QString File = MakeFile(QStringLiteral("info.bmp"), 3, 2);
     const QByteArray Data = ReadBytes(File);
+    // Two decimals without a thousands separator, also in a locale that has one.
     for (const TCase& Case : { TCase { 512, "512 bytes" }, TCase { 1536, "Ca. 1.50 KB" },
-             TCase { 3 * 1048576 / 2, "Ca. 1.50 MB" } }) {
+             TCase { 1029999, "Ca. 1005.86 KB" }, TCase { 3 * 1048576 / 2, "Ca. 1.50 MB" } }) {
         SCOPED_TRACE(Case.Expected);
         ASSERT_LE(Data.size(), Case.Size);
         QByteArray Padded = Data;

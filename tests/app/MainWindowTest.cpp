@@ -3,7 +3,9 @@
 // the wastebasket service.
 #include "app/DataFolders.h"
 #include "app/Main.h"
+#include "app/NewSheet.h"
 #include "app/Options.h"
+#include "app/OptionsPage.h"
 #include "app/SettingsFiles.h"
 #include "app/StartPlatform.h"
 #include "app/VimloUnit.h"
@@ -21,6 +23,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -190,6 +193,34 @@ TEST_F(MainWindowTest, StartReadsTheSettingsOpenFilesAndOptions)
     EXPECT_TRUE(M.WriteFiles());
     EXPECT_EQ(ReadProgSettings(M.StringFilnavn), S);
     EXPECT_TRUE(ReadBytes(M.StringFilnavn).startsWith("engelsk"));
+}
+
+TEST_F(MainWindowTest, OptionsThatCannotBeUsedWorkAsTheirDefaults)
+{
+    TOptions O;
+    O.GBredde = 0;
+    O.GHojde = -3;
+    O.JPGkvali = 0;
+    O.Sprog = 7;
+    QDir().mkpath(UserDir());
+    ASSERT_TRUE(WriteOptions(UserDir() + QStringLiteral("/OptionsMDI.opt"), O));
+
+    TMainform& M = Make();
+    EXPECT_FALSE(M.Engelsk()) << "an unknown language is Danish";
+    ASSERT_NE(M.Action(QStringLiteral("ANewVimlo")), nullptr);
+    EXPECT_EQ(M.Action(QStringLiteral("ANewVimlo"))->text(), QStringLiteral("Nyt billede"));
+    EXPECT_EQ(M.NewSheet->Edit1->text(), QStringLiteral("200"));
+    EXPECT_EQ(M.NewSheet->Edit2->text(), QStringLiteral("200"));
+    EXPECT_EQ(M.OptionsPage->jpgEdit->text(), QStringLiteral("100"));
+    TVimloform* Form = NewPicture(QStringLiteral("p.bmp"));
+    ASSERT_NE(Form, nullptr);
+    EXPECT_EQ(Form->Image->Picture().Width(), 200);
+    EXPECT_EQ(Form->Image->Picture().Height(), 200);
+    EXPECT_EQ(Form->Image->Sprog(), stDansk);
+    // The record keeps what it was read with.
+    EXPECT_EQ(M.Opt.GBredde, 0);
+    EXPECT_EQ(M.Opt.JPGkvali, 0);
+    EXPECT_EQ(M.Opt.Sprog, 7);
 }
 
 TEST_F(MainWindowTest, UnknownStyleNameFallsBackToSky)

@@ -203,7 +203,7 @@ TEST_F(OptionsPageTest, LanguageRadioSwitchesTheWholeProgram)
     Radio(Page->sprogBox, 1)->click();
     EXPECT_EQ(Main->Opt.Sprog, 1);
     EXPECT_EQ(Page->jpgLabel->text(), QStringLiteral("Jpg Quality"));
-    EXPECT_EQ(Page->sprogBox->title(), QStringLiteral("Language"));
+    EXPECT_EQ(Page->sprogBox->title(), QStringLiteral("Sprog"));
     EXPECT_EQ(Main->NewSheet->NewGroup->title(), QStringLiteral("New image properties"));
     ASSERT_NE(Main->Action(QStringLiteral("ANewVimlo")), nullptr);
     EXPECT_EQ(Main->Action(QStringLiteral("ANewVimlo"))->text(), QStringLiteral("New picture"));
@@ -319,6 +319,57 @@ TEST_F(OptionsPageTest, PlacementGroupsMoveThePanelsAndShowWhereTheyAre)
     EXPECT_TRUE(Radio(Page->redskabsPladsRadio, 0)->isChecked());
     EXPECT_TRUE(Radio(Page->redGroup, 0)->isChecked());
     EXPECT_TRUE(Radio(Page->linjeGroup, 1)->isChecked());
+}
+
+TEST_F(OptionsPageTest, SomeTextsStayDanishInEnglish)
+{
+    struct TCase
+    {
+        QGroupBox* Group;
+        QString Title; // in English
+        QStringList Items;
+    };
+    const QStringList Places { QStringLiteral("Oppe"), QStringLiteral("Nede") };
+    const TCase Cases[] = {
+        { Page->sprogBox, QStringLiteral("Sprog"), { QStringLiteral("Danish"), QStringLiteral("English") } },
+        { Page->redskabsPladsRadio, QStringLiteral("Color box placement"),
+            { QStringLiteral("Venstre side"), QStringLiteral("Højre side") } },
+        { Page->redGroup, QStringLiteral("Toolbook placement"), Places },
+        { Page->linjeGroup, QStringLiteral("Redskabslinje placering"), Places },
+    };
+    Main->Opt.Sprog = 1;
+    Main->SetSprog();
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Title.toStdString());
+        EXPECT_EQ(Case.Group->title(), Case.Title);
+        EXPECT_EQ(QStringList({ Radio(Case.Group, 0)->text(), Radio(Case.Group, 1)->text() }), Case.Items);
+    }
+}
+
+TEST_F(OptionsPageTest, RefusedStyleLeavesTheListAtTheStyleInUse)
+{
+    Page->FirstShow();
+    ASSERT_EQ(Page->designBox->currentText(), QStringLiteral("Sky"));
+    const auto Choose = [this](const QString& Name) {
+        const int Index = Page->designBox->findText(Name);
+        ASSERT_GE(Index, 0);
+        Page->designBox->setCurrentIndex(Index);
+        Q_EMIT Page->designBox->activated(Index);
+    };
+    NewPictureWindow(*Main);
+    Choose(QStringLiteral("Carbon"));
+    EXPECT_EQ(Messages->Requests.size(), 1u);
+    EXPECT_EQ(Main->designName, QStringLiteral("Sky"));
+    EXPECT_EQ(Page->designBox->currentText(), QStringLiteral("Sky"));
+
+    Main->UpdateActions();
+    Main->Action(QStringLiteral("ACloseAll"))->trigger();
+    ProcessDeletes();
+    ASSERT_TRUE(Main->PictureWindows().isEmpty());
+    Choose(QStringLiteral("Carbon"));
+    EXPECT_EQ(Main->designName, QStringLiteral("Carbon"));
+    EXPECT_EQ(Page->designBox->currentText(), QStringLiteral("Carbon"));
+    Choose(QStringLiteral("Sky"));
 }
 
 TEST_F(OptionsPageTest, CloseAllButtonRunsTheAction)

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/NewSheet.h"
 #include "app/VimloUnit.h"
+#include "controls/ColorPan.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "windows/SpmBox.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollArea>
@@ -138,6 +140,24 @@ TEST_F(PictureWindowTest, NewPictureIsWhiteOfTheOptionsSizeAtTheMargins)
     EXPECT_TRUE(Form->Frame()->isMaximized());
 }
 
+TEST_F(PictureWindowTest, TextToolWritesInBoldCourier)
+{
+    TVimloform* Form = NewPicture();
+    struct TCase
+    {
+        const char* Name;
+        TFont Font;
+        int Height;
+    };
+    for (const TCase& Case :
+        { TCase { "Font", Form->Image->Font(), -13 }, TCase { "MerFont", Form->Image->MerFont(), -11 } }) {
+        SCOPED_TRACE(Case.Name);
+        EXPECT_EQ(Case.Font.Name(), QStringLiteral("Courier New"));
+        EXPECT_EQ(Case.Font.Height(), Case.Height);
+        EXPECT_EQ(Case.Font.Style(), TFontStyles(fsBold));
+    }
+}
+
 TEST_F(PictureWindowTest, ToolComesFromTheMainWindowOrTheOptions)
 {
     struct TCase
@@ -235,15 +255,23 @@ TEST_F(PictureWindowTest, FitToPictureSetsTheClientSizeUnlessMaximised)
     EXPECT_EQ(Form->size(), QSize(250 + 24, 120 + 20));
 }
 
+QString WritePicture(const TRootScope& Root, const char* Name, int Width, int Height)
+{
+    TBitmap Picture;
+    Picture.SetSize(Width, Height);
+    const QString Path = Root.Path(QString::fromLatin1(Name));
+    EXPECT_TRUE(Picture.SaveToFile(Path));
+    return Path;
+}
+
 TEST_F(PictureWindowTest, LoadingSizesTheWindowOrRebuildsTheMagnifier)
 {
     ShowMain();
-    auto WritePicture = [this](const char* Name, int Width, int Height) {
-        TBitmap Picture;
-        Picture.SetSize(Width, Height);
-        const QString Path = FRoot.Path(QString::fromLatin1(Name));
-        EXPECT_TRUE(Picture.SaveToFile(Path));
-        return Path;
+    Main->Opstart = false;
+    Main->Opt.ZmaxW = 200;
+    Main->Opt.ZmaxH = 200;
+    const auto WritePicture = [this](const char* Name, int Width, int Height) {
+        return ::WritePicture(FRoot, Name, Width, Height);
     };
     const QString Plain = WritePicture("plain.bmp", 230, 120);
     const QString Small = WritePicture("small.bmp", 40, 30);
@@ -266,6 +294,26 @@ TEST_F(PictureWindowTest, LoadingSizesTheWindowOrRebuildsTheMagnifier)
     EXPECT_EQ(Form->MiniFeltDim(), 4);
     EXPECT_EQ(Form->MiniRect(), QRect(24 + 120, 10, 480, 240));
     EXPECT_EQ(Form->size(), QSize(480 + 36 + 120, 240 + 20));
+}
+
+TEST_F(PictureWindowTest, LoadingAPictureBeyondTheLimitsLeavesTheMagnifierOff)
+{
+    ShowMain();
+    Main->Opstart = false;
+    Main->Opt.Zuse = true;
+    Main->Opt.ZmaxW = 36;
+    Main->Opt.ZmaxH = 36;
+    const QString Large = WritePicture(FRoot, "large.bmp", 1200, 30);
+    TVimloform* Form = NewPicture(16, 16);
+    Form->SetMiniPix(true);
+    Form->MiniBitmap(true, true);
+    ASSERT_FALSE(Form->MiniRect().isEmpty());
+    ASSERT_TRUE(Form->Image->LoadBitmap(Large));
+    EXPECT_FALSE(Form->MiniPix());
+    EXPECT_TRUE(Form->MiniRect().isEmpty());
+    // The magnifier command's own refusal tells why.
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts()[0].startsWith(QStringLiteral("Billedets dimensioner overskrider")));
 }
 
 // ---- clips ----
@@ -485,6 +533,90 @@ TEST_F(PictureWindowTest, ColourPicksReturnToTheRightTool)
         EXPECT_FALSE(Form->OnlyColor);
         EXPECT_FALSE(Form->ReturnToTool);
         EXPECT_EQ(Form->Image->MetaFarve(), Case.MetaFarveSet ? clBlue : clWhite);
+    }
+}
+
+TEST_F(PictureWindowTest, PositionAndPickedSpecificColourReachTheToolBars)
+{
+    ASSERT_NE(Main->Xedit, nullptr);
+    ASSERT_NE(Main->Metapan, nullptr);
+    TVimloform* Form = NewPicture(20, 20);
+    // A rectangle pressed at (3, 4) reports where its object lies.
+    Form->Image->SetToolNr(3);
+    Form->Image->MouseDown(Qt::LeftButton, {}, 3, 4);
+    EXPECT_EQ(Main->Xedit->text(), QStringLiteral("3"));
+    EXPECT_EQ(Main->Yedit->text(), QStringLiteral("4"));
+    Form->Image->MouseUp(Qt::LeftButton, {}, 9, 12);
+
+    // The specific colour picked from the picture shows in both of its panels.
+    Form->Image->Picture().Canvas().SetPixels(15, 15, clBlue);
+    Main->MetaFarveFraPic();
+    Form->Image->MouseDown(Qt::LeftButton, {}, 15, 15);
+    Form->Image->MouseUp(Qt::LeftButton, {}, 15, 15);
+    EXPECT_EQ(Form->Image->MetaFarve(), clBlue);
+    EXPECT_EQ(Main->Metapan->GetColor(0), clBlue);
+    EXPECT_EQ(Main->ColorPan1->GetColor(0), clBlue);
+}
+
+TEST_F(PictureWindowTest, ColourFromThePictureDrawsNothingAndKeepsUndoAndRedo)
+{
+    TVimloform* Form = NewPicture(30, 30);
+    TImagePic& Image = *Form->Image;
+    Image.SetPenColor(clBlack);
+    Image.SetPenWidth(3);
+    Main->ChooseTool(1);
+    // A line drawn and undone: redo can bring it back.
+    Image.MouseDown(Qt::LeftButton, {}, 2, 2);
+    Image.MouseMove({}, 25, 2);
+    Image.MouseUp(Qt::LeftButton, {}, 25, 2);
+    Image.Undo();
+    ASSERT_TRUE(Image.CanRedo());
+    const QImage Before = Image.Picture().Image().copy();
+    const bool CouldUndo = Image.CanUndo();
+
+    // "Vælg farve fra billede", then a click and a drag in the picture.
+    Main->UpdateActions();
+    Main->Action(QStringLiteral("ASetColorFromPic"))->trigger();
+    ASSERT_EQ(Image.ToolNr(), 100);
+    Image.MouseDown(Qt::LeftButton, {}, 20, 20);
+    EXPECT_EQ(Image.ToolNr(), 1) << "back to the pencil";
+    Image.MouseMove({}, 25, 28);
+    Image.MouseUp(Qt::LeftButton, {}, 25, 28);
+    EXPECT_TRUE(Image.Picture().Image() == Before) << "nothing drawn";
+    EXPECT_EQ(Image.CanUndo(), CouldUndo);
+    EXPECT_TRUE(Image.CanRedo());
+
+    // The pencil draws again from its own press.
+    Image.MouseDown(Qt::LeftButton, {}, 10, 10);
+    Image.MouseUp(Qt::LeftButton, {}, 10, 10);
+    EXPECT_EQ(Image.Picture().Canvas().Pixels(10, 10), clBlack);
+    EXPECT_EQ(Image.Picture().Canvas().Pixels(0, 0), clWhite);
+    Image.Undo();
+    EXPECT_TRUE(Image.Picture().Image() == Before);
+}
+
+TEST_F(PictureWindowTest, ToolChangedDuringAStrokeDrawsNothingMore)
+{
+    struct TCase
+    {
+        int Tool;
+        int NewTool;
+    };
+    for (const TCase& Case : { TCase { 1, 3 }, TCase { 3, 1 }, TCase { 7, 2 } }) {
+        SCOPED_TRACE(Case.Tool);
+        TVimloform* Form = NewPicture(30, 30);
+        TImagePic& Image = *Form->Image;
+        Image.SetPenColor(clBlack);
+        Main->ChooseTool(Case.Tool);
+        Image.MouseDown(Qt::LeftButton, {}, 5, 5);
+        const QImage AtPress = Image.Picture().Image().copy();
+        Main->ChooseTool(Case.NewTool);
+        Image.MouseMove({}, 20, 25);
+        Image.MouseUp(Qt::LeftButton, {}, 20, 25);
+        EXPECT_TRUE(Image.Picture().Image() == AtPress) << "drawn after the tool changed";
+        // Undo goes back to before the press.
+        Image.Undo();
+        EXPECT_EQ(Image.Picture().Canvas().Pixels(5, 5), clWhite);
     }
 }
 

@@ -386,6 +386,30 @@ TEST_F(PrintDialogTest, MoveButtonsStepByTheIntervalAndNeverBelowZero)
     EXPECT_EQ(Dialog->Edit2->text(), "0");
 }
 
+TEST_F(PrintDialogTest, MarginsHoldEveryValueTheButtonsGive)
+{
+    // 400 x 400 at 2000 %: 8000 dots on paper 4816 wide, centred at -1592.
+    Fill(2000);
+    Dialog->centHknap->click();
+    EXPECT_EQ(Dialog->Edit1->text(), "-1592");
+    EXPECT_EQ(Dialog->Edit3->text(), "-1592");
+    Dialog->centVknap->click();
+    EXPECT_EQ(Dialog->Edit2->text(), "-568");
+    EXPECT_EQ(Dialog->Edit4->text(), "-568");
+    EXPECT_EQ(Dialog->Preview->PictureRect().topLeft(), QPoint(-100, -36));
+
+    // Moving past four digits keeps counting.
+    Dialog->Edit1->setText(QStringLiteral("9990"));
+    Dialog->RightKnap->click();
+    EXPECT_EQ(Dialog->Edit1->text(), "10040");
+    EXPECT_EQ(Dialog->Edit3->text(), QString::number(4816 - 8000 - 10040));
+    // Typed, every int fits.
+    for (const char* Typed : { "2147483647", "-2147483648" }) {
+        Dialog->Edit2->setText(QString::fromLatin1(Typed));
+        EXPECT_EQ(Dialog->Edit2->text(), Typed);
+    }
+}
+
 TEST_F(PrintDialogTest, PreviewShowsThePictureOnWhitePaper)
 {
     Picture = SolidBitmap(400, 400, clBlue);
@@ -448,7 +472,6 @@ TEST_F(PrintDialogTest, TextsInBothLanguages)
     for (QPushButton* Button : Dialog->SizeButtons)
         Sizes << Button->text();
     EXPECT_EQ(Sizes, QStringList({ "25%", "50%", "100%", "200%", "300%", "400%", "500%", "600%" }));
-    EXPECT_EQ(Dialog->Edit1->maxLength(), 4);
     EXPECT_EQ(Dialog->EditProcent->maxLength(), 4);
     EXPECT_EQ(Dialog->Edit5->maxLength(), 4);
     EXPECT_TRUE(Dialog->Edit3->isReadOnly());

@@ -725,6 +725,26 @@ std::map<QString, TPainter> Painters()
             P.drawRect(QRectF(3.5 + I * 6, 6 + I * 5, 5, 3));
         }
     };
+    // ---- the recent-files submenu: its header and one numbered picture per entry ----
+    M["Filliste"] = [](QPainter& P) {
+        Page(P, QRectF(4, 2, 16, 20));
+        P.setPen(QPen(Fill, 2, Qt::SolidLine, Qt::FlatCap));
+        for (int Row = 0; Row < 4; ++Row)
+            P.drawLine(QPointF(7, 6.5 + Row * 4), QPointF(17, 6.5 + Row * 4));
+    };
+    for (int K = 1; K <= 10; ++K)
+        M[QStringLiteral("Reopen%1").arg(K)] = [K](QPainter& P) {
+            Page(P, QRectF(3, 2, 18, 20));
+            P.setPen(Qt::NoPen);
+            P.setBrush(Green);
+            P.drawRect(QRectF(5, 16, 14, 4));
+            QFont Font(QStringLiteral("DejaVu Sans"));
+            Font.setPixelSize(K < 10 ? 12 : 10);
+            Font.setBold(true);
+            P.setFont(Font);
+            P.setPen(Ink);
+            P.drawText(QRectF(3, 2, 18, 14), Qt::AlignCenter, QString::number(K));
+        };
     return M;
 }
 
