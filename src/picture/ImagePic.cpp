@@ -25,9 +25,15 @@ QString TImagePic::MakeToolUndoText(int Nr, bool Engelsk)
 
 void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
+    // A second button pressed while a stroke is held is ignored: the stroke goes on with its
+    // colours and rubber band and ends with the release of its own button.
+    if (MusNede)
+        return;
     MusNede = true;
+    FStrokeButton = Button;
     StopBlink();
     FSwapped = false;
+    FThinPen = false;
     const bool Right = Button == Qt::RightButton;
     if (Right && PopupMenu()) {
         // Only the menu shows; the release that follows does nothing.
@@ -59,6 +65,7 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         PWidth = Picture().Canvas().Pen().Width();
         Picture().Canvas().Pen().SetWidth(1);
         Canvas().Pen().SetWidth(1);
+        FThinPen = true;
     }
     PressStep(X, Y);
     if (ToolNr() == 20 || ToolNr() == 21)
@@ -68,29 +75,40 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
 
 void TImagePic::MouseMove(Qt::KeyboardModifiers, int X, int Y)
 {
-    if (MusNede && ToolNr() == FStrokeTool)
+    if (MusNede && ToolNr() == FStrokeTool) {
         DragStep(X, Y);
+        // A stroke that ended itself (the lasso at its point limit) is over now; its release
+        // will do nothing.
+        if (!MusNede)
+            EndStroke();
+    }
     DoMusPos(X, Y);
 }
 
-void TImagePic::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TImagePic::MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    if (!MusNede)
+    if (!MusNede || Button != FStrokeButton)
         return;
     MusNede = false;
     if (ToolNr() == FStrokeTool)
         ReleaseStep();
     else
         Invalidate(); // the tool changed during the stroke: it ends undrawn, its band gone
-    if (IsSpecialBorder(FStrokeTool)) {
+    EndStroke();
+    DoPosition(FR.Left, FR.Top);
+}
+
+void TImagePic::EndStroke()
+{
+    if (FThinPen) {
         Picture().Canvas().Pen().SetWidth(PWidth);
         Canvas().Pen().SetWidth(PWidth);
     }
+    FThinPen = false;
     SpecialTool = false;
     if (FSwapped)
         SwapColours();
     FSwapped = false;
-    DoPosition(FR.Left, FR.Top);
 }
 
 void TImagePic::PressStep(int X, int Y)

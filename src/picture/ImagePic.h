@@ -31,11 +31,17 @@ private:
     void PressStep(int X, int Y);
     void DragStep(int X, int Y);
     void ReleaseStep();
+    // Undoes what the press set up for the stroke (exchanged colours, the thin pen of the
+    // special borders), however the stroke ended.
+    void EndStroke();
     // Applies the current tool to the working rectangle (auto-perform).
     void PerformTool();
 
+    // The button that started the stroke held now; only its release ends the stroke.
+    Qt::MouseButton FStrokeButton = Qt::NoButton;
     bool FSwapped = false;
     // The tool whose press began the stroke. A stroke whose tool changes before it ends
     // draws nothing more: its moves and its release belong to the tool it began with.
     int FStrokeTool = -1;
+    bool FThinPen = false;
 };

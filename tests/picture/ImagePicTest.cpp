@@ -261,6 +261,47 @@ TEST(PictureMouse, ColourPickerReportsThePixelAndTheButtonWithoutSwapping)
     EXPECT_EQ(Pic->PenColor(), clRed);
 }
 
+// A second button pressed and released during a stroke changes nothing: the stroke keeps its
+// colours and its rubber band and ends, cleanly, with the release of its own button.
+TEST(PictureMouse, APressDuringAStrokeIsIgnored)
+{
+    const struct
+    {
+        Qt::MouseButton Stroke;
+        Qt::MouseButton Other;
+    } Cases[] = { { Qt::LeftButton, Qt::RightButton }, { Qt::RightButton, Qt::LeftButton },
+        { Qt::RightButton, Qt::MiddleButton } };
+    for (const auto& C : Cases) {
+        auto Pic = MakePic(60, 40, clWhite);
+        Pic->show();
+        Pic->SetPenColor(clRed);
+        Pic->SetBrushColor(clBlue);
+        Pic->SetBrushStyle(bsClear);
+        Pic->SetToolNr(3);
+        TEventLog Log;
+        Log.Attach(*Pic);
+        Pic->MouseDown(C.Stroke, NoShift, 5, 5);
+        Pic->MouseMove(NoShift, 20, 20);
+        const TColor StrokePen = Pic->PenColor();
+        Pic->MouseDown(C.Other, NoShift, 30, 30);
+        EXPECT_EQ(Pic->PenColor(), StrokePen) << C.Stroke;
+        Pic->MouseUp(C.Other, NoShift, 30, 30);
+        EXPECT_EQ(Pic->PenColor(), StrokePen) << "the other button's release does not end the stroke";
+        EXPECT_EQ(Log.Count(QStringLiteral("Position")), 1) << Log.Text().toStdString();
+        Pic->MouseMove(NoShift, 25, 15);
+        Pic->MouseUp(C.Stroke, NoShift, 25, 15);
+        EXPECT_EQ(Pic->PenColor(), clRed) << C.Stroke;
+        EXPECT_EQ(Pic->BrushColor(), clBlue) << C.Stroke;
+        // One rectangle from the first press to the last point, and no inverted band left over.
+        const TColor Outline = C.Stroke == Qt::RightButton ? clBlue : clRed;
+        EXPECT_EQ(Pic->Picture().Canvas().Pixels(5, 5), Outline) << C.Stroke;
+        EXPECT_EQ(Pic->Picture().Canvas().Pixels(24, 14), Outline) << C.Stroke;
+        EXPECT_TRUE(AreaIs(Pic->Picture(), Rect(26, 0, 60, 40), clWhite)) << C.Stroke;
+        EXPECT_TRUE(AreaIs(Pic->Picture(), Rect(0, 21, 60, 40), clWhite)) << C.Stroke;
+        EXPECT_TRUE(SamePixels(Pic->Screen(), Pic->Picture().Image())) << C.Stroke;
+    }
+}
+
 TEST(PictureMouse, SpecialBorderStrokesDrawWithAOnePixelPen)
 {
     for (int Tool : { 31, 32 }) {

@@ -152,6 +152,25 @@ TEST(PictureLasso, EndsItselfAtNineHundredNinetyPointsAndBlocksUntilReleased)
     EXPECT_EQ(Copies, 2);
 }
 
+TEST(PictureLasso, ARightButtonLassoThatEndsItselfGivesTheColoursBack)
+{
+    auto Pic = LassoPic(1200, 1200, clBlue);
+    Pic->SetPenColor(clRed);
+    Pic->SetBrushColor(clGreen);
+    Pic->MouseDown(Qt::RightButton, NoShift, 0, 0);
+    EXPECT_EQ(Pic->PenColor(), clGreen) << "the stroke draws with the colours exchanged";
+    for (int I = 1; I <= 1000; ++I)
+        Pic->MouseMove(NoShift, I, I % 2 == 0 ? I : I + 5);
+    ASSERT_TRUE(Pic->NoFriFocus) << "the lasso ended at its point limit";
+    EXPECT_EQ(Pic->PenColor(), clRed) << "given back when the lasso ends, before any release";
+    EXPECT_EQ(Pic->BrushColor(), clGreen);
+    Pic->MouseUp(Qt::RightButton, NoShift, 5, 5);
+    EXPECT_EQ(Pic->PenColor(), clRed) << "the release does nothing more";
+    EXPECT_EQ(Pic->BrushColor(), clGreen);
+    EXPECT_EQ(Pic->Picture().Canvas().Pen().Color(), clRed);
+    EXPECT_EQ(Pic->Picture().Canvas().Brush().Color(), clGreen);
+}
+
 TEST(PictureLasso, AHandlerThatClearsTheBlockAllowsTheNextLassoAtOnce)
 {
     auto Pic = LassoPic(1100, 1100, clBlue);
