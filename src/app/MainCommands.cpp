@@ -13,6 +13,7 @@
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
+#include "windows/ZoomUnit.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -465,13 +466,30 @@ void TMainform::CreateViewActions()
     };
     A->OnExecute = [this](TMainAction*) { MagnifierCommand(); };
 
-    // The zoom window shows the focus area (FocusZoomArea) once it can show one.
+    // The zoom window shows the focus area, centred and limited by FocusZoomArea.
     A = Action(QStringLiteral("AFocusZoom"));
     A->setCheckable(true);
     A->OnUpdate = [this](TMainAction* Sender) {
         TImagePic* Image = ActiveImage();
-        EnableWhenWired(Sender, Image && Image->Selected());
+        Sender->setEnabled(Image && Image->Selected());
         Sender->setChecked(GForm && GForm->FocusZoom());
+    };
+    A->OnExecute = [this](TMainAction*) {
+        TImagePic* Image = ActiveImage();
+        if (!Image || !Image->Selected() || !Zoomform)
+            return;
+        int Fx1 = 0;
+        int Fy1 = 0;
+        int Fx2 = 0;
+        int Fy2 = 0;
+        Image->GetFocusXY(Fx1, Fy1, Fx2, Fy2);
+        Image->FjernFocus();
+        const QPointer<TImagePic> Shown(Image);
+        ProcessPending();
+        if (!Shown || ActiveImage() != Shown)
+            return; // the picture went while the events ran
+        const QRect Area = FocusZoomArea(Fx1, Fy1, Fx2, Fy2, Opt);
+        Zoomform->NyGrafik(Area.x(), Area.y(), Area.width(), Area.height());
     };
 
     Action(QStringLiteral("ATekstBox"))->OnExecute = [this](TMainAction*) {
@@ -523,6 +541,8 @@ void TMainform::MagnifierCommand()
     if (!Form)
         return;
     Form->SetMiniPix(!Form->MiniPix());
+    Form->MiniPic->Felter().SetRammeFarve(Opt.RammeCol);
+    Form->MiniPic->Felter().SetGridFarve(Opt.GridCol);
     Form->MiniBitmap(true, Form->MiniPix());
 }
 

@@ -97,3 +97,25 @@ void TMainWindowContext::HelpInfoNew(const QString& S)
 {
     FMain.HelpInfoNew(S);
 }
+
+QString TMainWindowContext::PictureName(const TImagePic* Image) const
+{
+    for (const TVimloform* Form : FMain.PictureWindows())
+        if (Image && Form->Image == Image)
+            return Form->PNavn;
+    return {};
+}
+
+void TMainWindowContext::FocusZoomShows(const TImagePic* Image)
+{
+    for (TVimloform* Form : FMain.PictureWindows()) {
+        const bool Shown = Image && Form->Image == Image;
+        if (Form->FocusZoom() != Shown)
+            Form->SetFocusZoom(Shown);
+    }
+}
+
+void TMainWindowContext::ShowPosition(int X, int Y)
+{
+    FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
+}

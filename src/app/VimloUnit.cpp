@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -126,10 +127,24 @@ void TVimloform::BuildBox()
     TekstX1.SetAlignVandret(avVenstre);
     TekstX1.SetAlignLodret(alOppe);
 
+    BuildMiniPic();
+
     Image->installEventFilter(this);
     Box->viewport()->installEventFilter(this);
     FContent->installEventFilter(this);
     resize(377, 243);
+}
+
+void TVimloform::BuildMiniPic()
+{
+    MiniPic = new TPixelPic(FContent);
+    MiniPic->hide();
+    MiniPic->SetRamme(&FMain.ZoomRammeMini);
+    MiniPic->SetGrafik(Image);
+    MiniPic->resize(180, 180);
+    MiniPic->OnMus = [this](TPixelPic*, int X, int Y) {
+        FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
+    };
 }
 
 void TVimloform::ConnectEvents()
@@ -138,6 +153,11 @@ void TVimloform::ConnectEvents()
         FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
     };
     Image->OnPosition = [this](TImageCurs*, int X, int Y) { FMain.ShowPosition(X, Y); };
+    Image->OnCursor = [this](TImageCurs*, TCursor Value) {
+        MiniPic->setCursor(ScreenCursor(Value));
+        if (FFocusZoom && FMain.Zoomform)
+            FMain.Zoomform->Zoomfelt->setCursor(ScreenCursor(Value));
+    };
     Image->OnObjekt = [this](TImageCurs*, bool, int) { ObjektChanged(); };
     Image->OnAutoPerform = [this](TImageCurs*, bool NewPicture) { AutoPerformed(NewPicture); };
     Image->OnPixelInfo = [this](TImageCurs*, int, int, std::uint8_t, std::uint8_t, std::uint8_t, TColor Farve,
@@ -286,7 +306,7 @@ void TVimloform::PictureWindowClosed()
     --FMain.PictureCount;
     FMiniPix = false;
     FFocusZoom = false;
-    FMiniRect = QRect();
+    MiniPic->hide();
     FMain.RemoveTab(PNavn);
     FMain.SetStatusXY(QStringLiteral("X:"), QStringLiteral("Y:"));
     FMain.SetActivePicture(nullptr);
@@ -296,6 +316,10 @@ bool TVimloform::eventFilter(QObject* Watched, QEvent* Event)
 {
     if (Watched == Image && Event->type() == QEvent::Resize) {
         UpdateContentSize();
+    } else if (Watched == Image && Event->type() == QEvent::Paint) {
+        // What the picture shows changed: the magnifiers follow.
+        const QRect R = static_cast<QPaintEvent*>(Event)->rect();
+        TransferMagnifiers(Rect(R.left(), R.top(), R.right() + 1, R.bottom() + 1));
     } else if ((Watched == FContent || (Box && Watched == Box->viewport()))
         && Event->type() == QEvent::MouseButtonPress) {
         auto* Mouse = static_cast<QMouseEvent*>(Event);
@@ -326,14 +350,24 @@ void TVimloform::HideMiniPix()
 void TVimloform::CloseFocusZoom()
 {
     if (FMain.Zoomform)
-        FMain.Zoomform->HideWindow();
+        FMain.Zoomform->close();
     SetFocusZoom(false);
+}
+
+void TVimloform::TransferMagnifiers(const TRect& Area)
+{
+    if (FMiniPix)
+        MiniPic->Transfer(Area);
+    if (FFocusZoom && FMain.Zoomform && FMain.Zoomform->Zoomfelt->Grafik() == Image)
+        FMain.Zoomform->Zoomfelt->Transfer(Area);
 }
 
 void TVimloform::AutoPerformed(bool NewPicture)
 {
-    if (!NewPicture)
+    if (!NewPicture) {
+        TransferMagnifiers(Rect(0, 0, Image->width(), Image->height()));
         return;
+    }
     if (FMiniPix)
         HideMiniPix();
     if (FFocusZoom)
@@ -459,18 +493,23 @@ void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
     const int H = Image->height();
     if (FMiniPix) {
         // One cell per pixel of the picture, beside it.
+        MiniPic->Felter().SetAntalV(W);
+        MiniPic->Felter().SetAntalL(H);
         if (AutoFeltDim)
-            FMiniFeltDim = GetMiniDim();
-        const qint64 MiniW = qint64(W) * FMiniFeltDim;
-        const qint64 MiniH = qint64(H) * FMiniFeltDim;
-        FMiniRect = QRect(2 * Opt.GMargenL + W, Opt.GMargenV, int(std::min<qint64>(MiniW, INT_MAX / 4)),
-            int(std::min<qint64>(MiniH, INT_MAX / 4)));
-        SetClientSize(FMiniRect.width() + 3 * Opt.GMargenL + W, FMiniRect.height() + 2 * Opt.GMargenV);
+            MiniPic->SetFeltDim(GetMiniDim());
+        MiniPic->move(2 * Opt.GMargenL + W, Opt.GMargenV);
+        SetClientSize(MiniPic->width() + 3 * Opt.GMargenL + W, MiniPic->height() + 2 * Opt.GMargenV);
     } else {
-        FMiniRect = QRect();
+        MiniPic->FreeDim();
         SetClientSize(W + 2 * Opt.GMargenL, H + 2 * Opt.GMargenV);
     }
+    MiniPic->setVisible(FMiniPix);
     UpdateContentSize();
+}
+
+QRect TVimloform::MiniRect() const
+{
+    return MiniPic->isVisibleTo(this) ? MiniPic->geometry() : QRect();
 }
 
 void TVimloform::UpdateContentSize()
@@ -480,9 +519,10 @@ void TVimloform::UpdateContentSize()
     const TOptions& Opt = FMain.Opt;
     int W = Image->x() + Image->width() + Opt.GMargenL;
     int H = Image->y() + Image->height() + Opt.GMargenV;
-    if (FMiniPix && !FMiniRect.isEmpty()) {
-        W = std::max(W, FMiniRect.x() + FMiniRect.width() + Opt.GMargenL);
-        H = std::max(H, FMiniRect.y() + FMiniRect.height() + Opt.GMargenV);
+    const QRect Mini = MiniRect();
+    if (!Mini.isEmpty()) {
+        W = std::max(W, Mini.x() + Mini.width() + Opt.GMargenL);
+        H = std::max(H, Mini.y() + Mini.height() + Opt.GMargenV);
     }
     FContent->resize(W, H);
 }

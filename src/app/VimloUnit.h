@@ -6,6 +6,7 @@
 
 #include "controls/TekstX.h"
 #include "picture/ImagePic.h"
+#include "picture/PixelPic.h"
 
 #include <QPointer>
 #include <QRect>
@@ -35,6 +36,8 @@ public:
     TMainform& Main() const { return FMain; }
 
     TImagePic* Image = nullptr; // owned through Qt's parent ownership
+    // The magnifier beside the picture, hidden until MiniPix (owned through Qt's parent ownership).
+    TPixelPic* MiniPic = nullptr;
     TTekstX TekstX1;
     QScrollArea* Box = nullptr;
 
@@ -55,10 +58,10 @@ public:
     // picture was not saved (the save dialog cancelled or the writing failed).
     bool LukImage();
     void MiniBitmap(bool NyeDim, bool AutoFeltDim);
-    // The magnifier's place beside the picture (in the scroll box's content) and its cells,
-    // as the last MiniBitmap laid them out; an empty rectangle while it is off.
-    QRect MiniRect() const { return FMiniRect; }
-    int MiniFeltDim() const { return FMiniFeltDim; }
+    // The magnifier's place beside the picture (in the scroll box's content) and its cell
+    // size, as the last MiniBitmap laid them out; an empty rectangle while it is hidden.
+    QRect MiniRect() const;
+    int MiniFeltDim() const { return MiniPic->Felter().FeltDim(); }
     int GetMiniDim() const;
     // The magnifier's cell size for a picture of Width x Height.
     static int MiniDim(int Width, int Height);
@@ -87,7 +90,10 @@ protected:
 
 private:
     void BuildBox();
+    void BuildMiniPic();
     void ConnectEvents();
+    // The magnifiers showing this picture read what changed in Area (picture coordinates).
+    void TransferMagnifiers(const TRect& Area);
     void HideMiniPix();
     void CloseFocusZoom();
     void UpdateContentSize();
@@ -107,6 +113,4 @@ private:
     bool FValid = true;
     bool FClosed = false;
     QWidget* FContent = nullptr; // the scroll box's content: the picture and the magnifier
-    QRect FMiniRect;
-    int FMiniFeltDim = 8;
 };

@@ -96,6 +96,16 @@ public:
     // Shows the help page S (a file name without ".html" in the help folder).
     virtual void HelpInfoNew(const QString& S) = 0;
 
+    // ---- the picture windows, as the zoom window needs them ----
+    // The name of the picture window that holds Image (its caption and tab text); empty when
+    // no picture window holds it.
+    virtual QString PictureName(const TImagePic* Image) const = 0;
+    // The zoom window now shows part of Image (null: nothing): the picture window that holds
+    // Image turns its focus zoom on, the one whose focus zoom was on turns it off.
+    virtual void FocusZoomShows(const TImagePic* Image) = 0;
+    // Shows a picture position in the status bar's position panels ("X: 5", "Y: 7").
+    virtual void ShowPosition(int X, int Y) = 0;
+
     // ---- notifications ----
     // Runs Handler on every Event while Owner lives (Owner is usually the window itself).
     void Subscribe(TContextEvent Event, QObject* Owner, std::function<void()> Handler);

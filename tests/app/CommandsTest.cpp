@@ -290,19 +290,16 @@ TEST_F(CommandsTest, CommandsOfLaterWindowsStayOffUntilTheyAreWired)
     ASSERT_NE(Form, nullptr);
     Form->Image->NewFocusRect(2, 2, 10, 10);
     const char* const Names[]
-        = { "AReducer", "AAdjust", "AFocusZoom", "AfokuserObjekt", "AMetaBox", "ATransColor", "AHexColour" };
+        = { "AReducer", "AAdjust", "AfokuserObjekt", "AMetaBox", "ATransColor", "AHexColour" };
     Main->UpdateActions();
     for (const char* Name : Names)
         EXPECT_FALSE(A(Name)->isEnabled()) << Name;
     // Once the window gives a command its step, the command's own rule holds.
-    for (const char* Name : { "AReducer", "AFocusZoom", "AfokuserObjekt" })
+    for (const char* Name : { "AReducer", "AfokuserObjekt" })
         A(Name)->OnExecute = [](TMainAction*) {};
     Main->UpdateActions();
-    for (const char* Name : { "AReducer", "AFocusZoom", "AfokuserObjekt" })
+    for (const char* Name : { "AReducer", "AfokuserObjekt" })
         EXPECT_TRUE(A(Name)->isEnabled()) << Name;
-    Form->Image->FjernFocus();
-    Main->UpdateActions();
-    EXPECT_FALSE(A("AFocusZoom")->isEnabled()) << "the focus zoom needs a shown focus";
 }
 
 TEST_F(CommandsTest, ChecksFollowTheActivePicture)

@@ -212,6 +212,9 @@ TEST_F(FileCommandsTest, IconPicturesSwitchTheMagnifierOnAndThePaletteShowsTheSt
     for (TVimloform* Form : Forms) {
         EXPECT_TRUE(Form->PNavn.endsWith(QStringLiteral(".ico"))) << Form->PNavn.toStdString();
         EXPECT_TRUE(Form->MiniPix()) << Form->PNavn.toStdString();
+        EXPECT_TRUE(Form->MiniPic->isVisibleTo(Form)) << "the magnifier shows the icon beside it";
+        EXPECT_EQ(Form->MiniPic->Felter().AntalV(), 16);
+        EXPECT_EQ(Form->MiniPic->Felter().FeltDim(), 16);
     }
     ASSERT_NE(Main->iconRamme, nullptr);
     EXPECT_FALSE(Main->iconRamme->isHidden());

@@ -225,18 +225,23 @@ TEST_F(PictureWindowTest, MagnifierIsLaidOutBesideThePicture)
     EXPECT_EQ(Form->Image->FocusType(), ftNormal);
     Form->MiniBitmap(true, true);
     EXPECT_EQ(Form->MiniFeltDim(), 4);
-    EXPECT_EQ(Form->MiniRect(), QRect(2 * 12 + 100, 10, 400, 160));
-    EXPECT_EQ(Form->size(), QSize(400 + 3 * 12 + 100, 160 + 2 * 10));
+    // (100 + 2) x (40 + 2) cells of 4 inside a one-pixel frame one pixel away.
+    const QRect Mini(2 * 12 + 100, 10, 102 * 4 + 4, 42 * 4 + 4);
+    EXPECT_EQ(Form->MiniRect(), Mini);
+    EXPECT_TRUE(Form->MiniPic->isVisibleTo(Form));
+    EXPECT_EQ(Form->MiniPic->geometry(), Mini);
+    EXPECT_EQ(Form->size(), QSize(Mini.width() + 3 * 12 + 100, Mini.height() + 2 * 10));
     EXPECT_GE(Form->Box->widget()->width(), Form->MiniRect().right() + 1);
 
     // Without new dimensions nothing moves.
     Form->SetMiniPix(false);
     EXPECT_EQ(Form->Image->FocusType(), ftMove);
     Form->MiniBitmap(false, true);
-    EXPECT_EQ(Form->MiniRect(), QRect(2 * 12 + 100, 10, 400, 160));
+    EXPECT_EQ(Form->MiniRect(), Mini);
 
     Form->MiniBitmap(true, false);
     EXPECT_TRUE(Form->MiniRect().isEmpty());
+    EXPECT_FALSE(Form->MiniPic->isVisibleTo(Form));
     EXPECT_EQ(Form->size(), QSize(100 + 2 * 12, 40 + 2 * 10));
 }
 
@@ -288,12 +293,14 @@ TEST_F(PictureWindowTest, LoadingSizesTheWindowOrRebuildsTheMagnifier)
     Form->SetMiniPix(true);
     Form->MiniBitmap(true, true);
     ASSERT_EQ(Form->MiniFeltDim(), 8);
-    ASSERT_EQ(Form->MiniRect(), QRect(24 + 40, 10, 320, 240));
+    ASSERT_EQ(Form->MiniRect(), QRect(24 + 40, 10, 42 * 8 + 4, 32 * 8 + 4));
     ASSERT_TRUE(Form->Image->LoadBitmap(Large));
     EXPECT_TRUE(Form->MiniPix());
     EXPECT_EQ(Form->MiniFeltDim(), 4);
-    EXPECT_EQ(Form->MiniRect(), QRect(24 + 120, 10, 480, 240));
-    EXPECT_EQ(Form->size(), QSize(480 + 36 + 120, 240 + 20));
+    EXPECT_EQ(Form->MiniRect(), QRect(24 + 120, 10, 122 * 4 + 4, 62 * 4 + 4));
+    EXPECT_EQ(Form->MiniPic->Felter().AntalV(), 120);
+    EXPECT_EQ(Form->MiniPic->Felter().AntalL(), 60);
+    EXPECT_EQ(Form->size(), QSize(122 * 4 + 4 + 36 + 120, 62 * 4 + 4 + 20));
 }
 
 TEST_F(PictureWindowTest, LoadingAPictureBeyondTheLimitsLeavesTheMagnifierOff)

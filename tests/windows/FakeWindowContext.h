@@ -61,6 +61,12 @@ public:
         return OpenResult;
     }
     void HelpInfoNew(const QString& S) override { HelpPages << S; }
+    QString PictureName(const TImagePic* Image) const override
+    {
+        return Image && Image == Active ? ActiveName : QString();
+    }
+    void FocusZoomShows(const TImagePic* Image) override { FocusZoom = Image; }
+    void ShowPosition(int X, int Y) override { Positions << QStringLiteral("X: %1 Y: %2").arg(X).arg(Y); }
 
     // The active picture (a picture control the test owns); the windows are told.
     void SetActive(TImagePic* Image)
@@ -72,9 +78,11 @@ public:
     TOptions Options;
     TWindowSettings Shared;
     TImagePic* Active = nullptr;
+    QString ActiveName = QStringLiteral("UdenNavn1.bmp"); // the active picture's window name
+    const TImagePic* FocusZoom = nullptr; // the picture the zoom window says it shows
     bool English = false;
     bool OpenResult = true;
-    QStringList Hints, Opened, HelpPages;
+    QStringList Hints, Opened, HelpPages, Positions;
     struct TDocking
     {
         TToolWindow* Window;
