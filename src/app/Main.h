@@ -397,6 +397,7 @@ private:
     void CreateToolActions();
     void CreateEditActions();
     void CreatePictureActions();
+    void CreateColourDialogActions();
     void CreateViewActions();
     void BuildCommandMenus();
     void BuildToolBars();

@@ -8,6 +8,8 @@
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "windows/FarveBox.h"
+#include "windows/JustUnit.h"
+#include "windows/ReguUnit.h"
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
@@ -114,7 +116,8 @@ const TCommandText PictureTexts[] = {
         "Set color reducement degree" },
     { "AAdjust", "Juster farver...", "Reguler rød, grøn og blå andel i farverne", "Adjust colors...",
         "Regulate the reed, green and blue part of the colors" },
-    { "AJuster", "", "", "", "" },
+    // The adjust dialog's apply button shows this command's caption.
+    { "AJuster", "Reguler", "", "Regulate", "" },
 };
 
 // View commands.
@@ -339,6 +342,40 @@ void TMainform::CreateEditActions()
     Run("aRemoveFocus", [](TImagePic* Image) { Image->FjernFocus(); });
 }
 
+// The colour reduction with the regulate dialog's degrees, the adjusting with the adjust
+// dialog's limits, and the two commands that show those dialogs.
+void TMainform::CreateColourDialogActions()
+{
+    const auto WithDialog = [this](const char* Name, std::function<bool()> DialogMade) {
+        Action(U(Name))->OnUpdate
+            = [this, DialogMade](TMainAction* Sender) { Sender->setEnabled(ActiveImage() && DialogMade()); };
+    };
+    WithDialog("ARedu", [this] { return Reguform != nullptr; });
+    WithDialog("AReducer", [this] { return Reguform != nullptr; });
+    WithDialog("AAdjust", [this] { return Justform != nullptr; });
+    WithDialog("AJuster", [this] { return Justform != nullptr; });
+    Action(QStringLiteral("ARedu"))->OnExecute = [this](TMainAction*) {
+        TImagePic* Image = ActiveImage();
+        if (!Image || !Reguform)
+            return;
+        UserToolnummer = 300;
+        Image->ReducerFarver(Reguform->Red(), Reguform->Green(), Reguform->Blue());
+        Reguform->DecValues();
+    };
+    Action(QStringLiteral("AReducer"))->OnExecute = [this](TMainAction*) {
+        if (Reguform)
+            Reguform->ShowWindow();
+    };
+    Action(QStringLiteral("AAdjust"))->OnExecute = [this](TMainAction*) {
+        if (Justform)
+            Justform->ShowWindow();
+    };
+    Action(QStringLiteral("AJuster"))->OnExecute = [this](TMainAction*) {
+        if (Justform)
+            Justform->JusterFarver();
+    };
+}
+
 void TMainform::CreatePictureActions()
 {
     const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
@@ -376,9 +413,10 @@ void TMainform::CreatePictureActions()
             TImagePic* Image = ActiveImage();
             EnableWhenWired(Sender, Image && Image->CanScale());
         };
-    // The commands carried out through the move, regulate and adjust dialogs.
-    for (const char* Name : { "AFlyt", "ARedu", "AReducer", "AAdjust", "AJuster" })
-        Action(U(Name))->OnUpdate = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
+    // The command carried out through the move dialog.
+    Action(QStringLiteral("AFlyt"))->OnUpdate
+        = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
+    CreateColourDialogActions();
 
     TMainAction* A = Action(QStringLiteral("ASizeToPic"));
     A->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(GForm && !GForm->Maximized()); };

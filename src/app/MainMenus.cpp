@@ -113,13 +113,13 @@ void TMainform::BuildCommandMenus()
             ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))
                 + (Error.isEmpty() ? QString() : u'\n' + Error));
     };
-    // The help pages open in the information window: as with the other commands of windows
-    // that do not do their work yet, these entries stay disabled until that window gives
-    // them their execute step (HelpInfoNew with "Palette", "Velkommen", "Genvejstaster").
-    const auto EnableWhenWired = [](TMainAction* Sender) { Sender->setEnabled(bool(Sender->OnExecute)); };
     A = AddAction(QStringLiteral("MPaletteInfo"), { U("Information..."), QString() },
         { U("Information..."), QString() });
-    A->OnUpdate = EnableWhenWired;
+    A->OnExecute = [this](TMainAction*) { HelpInfoNew(QStringLiteral("Palette")); };
+    // The help pages open in the information window: as with the other commands of windows
+    // that do not do their work yet, these entries stay disabled until that window gives
+    // them their execute step (HelpInfoNew with "Velkommen", "Genvejstaster").
+    const auto EnableWhenWired = [](TMainAction* Sender) { Sender->setEnabled(bool(Sender->OnExecute)); };
     A = AddAction(QStringLiteral("MVelkommen"), { U("Velkommen..."), QString() },
         { U("Velkommen..."), QString() }, { QKeySequence(Qt::Key_F1) });
     A->OnUpdate = EnableWhenWired;

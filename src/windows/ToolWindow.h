@@ -32,7 +32,7 @@ struct TWindowPlace
     std::int32_t* Width = nullptr; // with Height: the size is kept too
     std::int32_t* Height = nullptr;
     TBoolByte* Shown = nullptr; // the window's visibility at close
-    std::optional<TDockPanel> Panel; // the panel the window docks into
+    std::optional<TDockPanel> Panel {}; // the panel the window docks into
     TBoolByte* Dock = nullptr; // docks while this is set; null with a panel: always docks
     TStartShow StartShow = TStartShow::Never;
 };

@@ -284,8 +284,8 @@ TEST_F(CommandsTest, CommandsOfLaterWindowsStayOffUntilTheyAreWired)
     TVimloform* Form = NewPicture();
     ASSERT_NE(Form, nullptr);
     Form->Image->NewFocusRect(2, 2, 10, 10);
-    const char* const Names[] = { "AScale", "AScaleToWidth", "AFlyt", "AReducer", "AAdjust", "AFocusZoom",
-        "AfokuserObjekt", "AMetaBox", "ATransColor", "AHexColour" };
+    const char* const Names[] = { "AScale", "AScaleToWidth", "AFlyt", "AFocusZoom", "AfokuserObjekt",
+        "AMetaBox", "ATransColor", "AHexColour" };
     Main->UpdateActions();
     for (const char* Name : Names)
         EXPECT_FALSE(A(Name)->isEnabled()) << Name;
