@@ -459,6 +459,7 @@ private:
     void CreateScaleAndMoveActions(); // MainScaleMove.cpp
     // The move dialog's step buttons and step edit joined to the step commands and field.
     void ConnectMoveDialog();
+    void CreateColourDialogActions();
     void CreateViewActions();
     void MagnifierCommand();
     void CreateWindowActions();

@@ -10,6 +10,8 @@
 #include "platform/Shell.h"
 #include "util/Utf8.h"
 #include "windows/FarveBox.h"
+#include "windows/JustUnit.h"
+#include "windows/ReguUnit.h"
 #include "windows/TekstUnit.h"
 #include "windows/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
@@ -106,7 +108,8 @@ const TCommandText PictureTexts[] = {
         "Set color reducement degree" },
     { "AAdjust", "Juster farver...", "Reguler rød, grøn og blå andel i farverne", "Adjust colors...",
         "Regulate the reed, green and blue part of the colors" },
-    { "AJuster", "", "", "", "" },
+    // The adjust dialog's apply button shows this command's caption.
+    { "AJuster", "Reguler", "", "Regulate", "" },
 };
 
 // View commands.
@@ -334,6 +337,40 @@ void TMainform::CreatePasteActions()
     }
 }
 
+// The colour reduction with the regulate dialog's degrees, the adjusting with the adjust
+// dialog's limits, and the two commands that show those dialogs.
+void TMainform::CreateColourDialogActions()
+{
+    const auto WithDialog = [this](const char* Name, std::function<bool()> DialogMade) {
+        Action(U(Name))->OnUpdate
+            = [this, DialogMade](TMainAction* Sender) { Sender->setEnabled(ActiveImage() && DialogMade()); };
+    };
+    WithDialog("ARedu", [this] { return Reguform != nullptr; });
+    WithDialog("AReducer", [this] { return Reguform != nullptr; });
+    WithDialog("AAdjust", [this] { return Justform != nullptr; });
+    WithDialog("AJuster", [this] { return Justform != nullptr; });
+    Action(QStringLiteral("ARedu"))->OnExecute = [this](TMainAction*) {
+        TImagePic* Image = ActiveImage();
+        if (!Image || !Reguform)
+            return;
+        UserToolnummer = 300;
+        Image->ReducerFarver(Reguform->Red(), Reguform->Green(), Reguform->Blue());
+        Reguform->DecValues();
+    };
+    Action(QStringLiteral("AReducer"))->OnExecute = [this](TMainAction*) {
+        if (Reguform)
+            Reguform->ShowWindow();
+    };
+    Action(QStringLiteral("AAdjust"))->OnExecute = [this](TMainAction*) {
+        if (Justform)
+            Justform->ShowWindow();
+    };
+    Action(QStringLiteral("AJuster"))->OnExecute = [this](TMainAction*) {
+        if (Justform)
+            Justform->JusterFarver();
+    };
+}
+
 void TMainform::CreatePictureActions()
 {
     const auto OnPicture = [this](TMainAction* Sender) { Sender->setEnabled(ActiveImage()); };
@@ -366,9 +403,7 @@ void TMainform::CreatePictureActions()
     Picture("AIntfadeL", 300, [](TImagePic* I) { I->IntFade(false); });
 
     CreateScaleAndMoveActions();
-    // The commands carried out through the regulate and adjust dialogs.
-    for (const char* Name : { "ARedu", "AReducer", "AAdjust", "AJuster" })
-        Action(U(Name))->OnUpdate = [this](TMainAction* Sender) { EnableWhenWired(Sender, ActiveImage()); };
+    CreateColourDialogActions();
 
     TMainAction* A = Action(QStringLiteral("ASizeToPic"));
     A->OnUpdate = [this](TMainAction* Sender) { Sender->setEnabled(GForm && !GForm->Maximized()); };

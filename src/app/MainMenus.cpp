@@ -141,12 +141,12 @@ void TMainform::CreateMenuActions()
     A = AddAction(QStringLiteral("MPalette"), { U("Palette"), U("Lav din egen palette!") },
         { U("Palette"), U("Make your own palette!") });
     A->OnExecute = [this](TMainAction*) { PaletteProgramCommand(); };
+    A = AddAction(QStringLiteral("MPaletteInfo"), { U("Information..."), QString() },
+        { U("Information..."), QString() });
     // The help pages open in the information window: as with the other commands of windows
     // that do not do their work yet, these entries stay disabled until that window gives
     // them their execute step (HelpInfoNew with "Palette", "Velkommen", "Genvejstaster").
     const auto EnableWhenWired = [](TMainAction* Sender) { Sender->setEnabled(bool(Sender->OnExecute)); };
-    A = AddAction(QStringLiteral("MPaletteInfo"), { U("Information..."), QString() },
-        { U("Information..."), QString() });
     A->OnUpdate = EnableWhenWired;
     A = AddAction(QStringLiteral("MVelkommen"), { U("Velkommen..."), QString() },
         { U("Velkommen..."), QString() }, { QKeySequence(Qt::Key_F1) });

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/MainWindowContext.h"
 #include "app/projekt.h"
+#include "controls/ColorPan.h"
 #include "lists/Biblio.h"
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
@@ -69,6 +70,12 @@ void TMainform::CreateToolWindows()
     Create(*this, informationsForm);
     WireColourBox();
     ConnectMoveDialog();
+    // The palette box saves through the palette dialog and sorts through the sort dialog;
+    // the buttons of the regulate and adjust dialogs run their commands.
+    Colform->SetDialogs(Palform, Sortform);
+    Sortform->SetPalette(0, Colform->ColPal);
+    Reguform->SetApplyAction(Action(QStringLiteral("ARedu")));
+    Justform->SetApplyAction(Action(QStringLiteral("AJuster")));
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();

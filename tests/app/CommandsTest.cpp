@@ -289,16 +289,15 @@ TEST_F(CommandsTest, CommandsOfLaterWindowsStayOffUntilTheyAreWired)
     TVimloform* Form = NewPicture();
     ASSERT_NE(Form, nullptr);
     Form->Image->NewFocusRect(2, 2, 10, 10);
-    const char* const Names[]
-        = { "AReducer", "AAdjust", "AfokuserObjekt", "AMetaBox", "ATransColor", "AHexColour" };
+    const char* const Names[] = { "AfokuserObjekt", "AMetaBox", "ATransColor", "AHexColour" };
     Main->UpdateActions();
     for (const char* Name : Names)
         EXPECT_FALSE(A(Name)->isEnabled()) << Name;
     // Once the window gives a command its step, the command's own rule holds.
-    for (const char* Name : { "AReducer", "AfokuserObjekt" })
+    for (const char* Name : { "AfokuserObjekt" })
         A(Name)->OnExecute = [](TMainAction*) {};
     Main->UpdateActions();
-    for (const char* Name : { "AReducer", "AfokuserObjekt" })
+    for (const char* Name : { "AfokuserObjekt" })
         EXPECT_TRUE(A(Name)->isEnabled()) << Name;
 }
 

@@ -503,6 +503,26 @@ TEST_F(ColourPanel, HentPaletteTakesTheColoursAndArrangesTheGrid)
     EXPECT_EQ(Pan.AntalVandret(), 16);
 }
 
+TEST_F(ColourPanel, AnEmptyPaletteFileThenAFadeWritesNothing)
+{
+    // An empty palette file makes a panel of no colours; the fade palettes built on it then
+    // (the colour box's fade buttons) fill nothing and touch nothing outside the table.
+    QTemporaryDir Dir;
+    const QString Empty = WriteFile(Dir, "Tom.pal", QByteArray());
+    for (const TCenterFarve Middle : { cfIngen, cfHvid, cfSelvValgt }) {
+        SCOPED_TRACE(int(Middle));
+        Make(16, 4, 64, cpStandard16);
+        ASSERT_TRUE(Pan.HentPalette(Empty));
+        EXPECT_EQ(Pan.AntalIalt(), 0);
+        Pan.SetMidtFarveType(Middle);
+        Pan.NyRanIntPal(false, false);
+        Pan.ColorControl();
+        EXPECT_TRUE(Pan.FeltCol().empty());
+        Pan.Redraw();
+        EXPECT_EQ(Pan.GetColor(0), clWhite) << "a field beyond the table";
+    }
+}
+
 TEST_F(ColourPanel, GemPaletteWritesUpToTheFirstEmptyField)
 {
     QTemporaryDir Dir;
