@@ -11,7 +11,7 @@
 #include "util/Utf8.h"
 #include "windows/FarveBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
 
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include "picture/ToolTable.h"
 #include "util/AlmenX.h"
 #include "util/Utf8.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -136,8 +137,17 @@ bool TMainform::ToolTakesAutoPerform(int Nr)
 void TMainform::ChooseTool(int Nr)
 {
     UserToolnummer = Nr;
-    if (TImagePic* Image = ActiveImage())
-        Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
+    TImagePic* Image = ActiveImage();
+    if (!Image)
+        return;
+    Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
+    ShowToolPage(Nr);
+}
+
+void TMainform::ShowToolPage(int Nr)
+{
+    if (Tpform && GForm)
+        Tpform->ShowProp(Nr, GForm->PNavn);
 }
 
 void TMainform::CreateToolActions()
@@ -177,6 +187,7 @@ void TMainform::CreateToolActions()
         UserToolnummer = 101;
         GForm->OldToolNr = Image->ToolNr();
         Image->SetToolNr(101);
+        ShowToolPage(101);
     };
 
     for (const TPenStyleCommand& P : PenStyleCommands) {

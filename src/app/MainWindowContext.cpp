@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "platform/Folders.h"
+#include "windows/FarveBox.h"
 
 TMainWindowContext::TMainWindowContext(TMainform& Main)
     : FMain(Main)
@@ -96,4 +97,13 @@ bool TMainWindowContext::OpenPicture(const QString& FileName)
 void TMainWindowContext::HelpInfoNew(const QString& S)
 {
     FMain.HelpInfoNew(S);
+}
+
+std::optional<TColor> TMainWindowContext::ColourBoxColour()
+{
+    if (FMain.Farveform && !FMain.Farveform->Visible())
+        FMain.Farveform->ShowWindow();
+    if (!FMain.OnColourBoxColour)
+        return std::nullopt;
+    return FMain.OnColourBoxColour(&FMain);
 }

@@ -26,6 +26,7 @@ public:
     TRammeIndreX& ZoomRammeMini() override;
     bool OpenPicture(const QString& FileName) override;
     void HelpInfoNew(const QString& S) override;
+    std::optional<TColor> ColourBoxColour() override;
 
 private:
     TMainform& FMain;

@@ -61,6 +61,11 @@ public:
         return OpenResult;
     }
     void HelpInfoNew(const QString& S) override { HelpPages << S; }
+    std::optional<TColor> ColourBoxColour() override
+    {
+        ++ColourBoxAsked;
+        return BoxColour;
+    }
 
     // The active picture (a picture control the test owns); the windows are told.
     void SetActive(TImagePic* Image)
@@ -74,6 +79,8 @@ public:
     TImagePic* Active = nullptr;
     bool English = false;
     bool OpenResult = true;
+    std::optional<TColor> BoxColour; // what the colour box gives; none: no colour box
+    int ColourBoxAsked = 0;
     QStringList Hints, Opened, HelpPages;
     struct TDocking
     {
