@@ -289,6 +289,8 @@ public:
     // A tool action's step: UserToolnummer := Nr and the active picture takes tool Nr, applied
     // at once to a shown focus when the tool allows it and Opt.AP is on.
     void ChooseTool(int Nr);
+    // The tool properties window shows the page of tool Nr for the active picture.
+    void ShowToolPage(int Nr);
     // Whether the main window passes its auto-perform option for tool Nr (false: never).
     static bool ToolTakesAutoPerform(int Nr);
     // Pen width button Width (1..8): the active picture's pen width into both pen width fields.

@@ -13,7 +13,7 @@
 #include "windows/JustUnit.h"
 #include "windows/ReguUnit.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
 #include "windows/ZoomUnit.h"
 

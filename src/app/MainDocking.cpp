@@ -8,7 +8,7 @@
 #include "lists/Kliche.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
 
 #include <QBoxLayout>

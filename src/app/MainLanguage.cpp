@@ -26,7 +26,7 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ZoomUnit.h"
 #include "windows/font.h"
 

@@ -9,7 +9,7 @@
 #include "windows/FlytUnit.h"
 #include "windows/ReguUnit.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

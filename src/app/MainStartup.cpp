@@ -26,7 +26,7 @@
 #include "windows/SkalerUnit.h"
 #include "windows/SorterUnit.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
 
 #include <QAbstractEventDispatcher>

@@ -9,6 +9,7 @@
 #include "util/AlmenX.h"
 #include "util/Utf8.h"
 #include "windows/FarveBox.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -158,8 +159,17 @@ bool TMainform::ToolTakesAutoPerform(int Nr)
 void TMainform::ChooseTool(int Nr)
 {
     UserToolnummer = Nr;
-    if (TImagePic* Image = ActiveImage())
-        Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
+    TImagePic* Image = ActiveImage();
+    if (!Image)
+        return;
+    Image->MakeTool(Nr, ToolTakesAutoPerform(Nr) && bool(Opt.AP));
+    ShowToolPage(Nr);
+}
+
+void TMainform::ShowToolPage(int Nr)
+{
+    if (Tpform && GForm)
+        Tpform->ShowProp(Nr, GForm->PNavn);
 }
 
 void TMainform::CreateToolActions()
@@ -197,6 +207,7 @@ void TMainform::CreateToolActions()
         UserToolnummer = 101;
         GForm->OldToolNr = Image->ToolNr();
         Image->SetToolNr(101);
+        ShowToolPage(101);
     };
 
     CreateStyleActions();

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "platform/Folders.h"
+#include "windows/FarveBox.h"
 
 TMainWindowContext::TMainWindowContext(TMainform& Main)
     : FMain(Main)
@@ -118,4 +119,11 @@ void TMainWindowContext::FocusZoomShows(const TImagePic* Image)
 void TMainWindowContext::ShowPosition(int X, int Y)
 {
     FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
+std::optional<TColor> TMainWindowContext::ColourBoxColour()
+{
+    if (FMain.Farveform && !FMain.Farveform->Visible())
+        FMain.Farveform->ShowWindow();
+    if (!FMain.OnColourBoxColour)
+        return std::nullopt;
+    return FMain.OnColourBoxColour(&FMain);
 }

@@ -29,6 +29,7 @@ public:
     QString PictureName(const TImagePic* Image) const override;
     void FocusZoomShows(const TImagePic* Image) override;
     void ShowPosition(int X, int Y) override;
+    std::optional<TColor> ColourBoxColour() override;
 
 private:
     TMainform& FMain;

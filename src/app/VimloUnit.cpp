@@ -8,6 +8,7 @@
 #include "windows/FarveBox.h"
 #include "windows/SpmBox.h"
 #include "windows/ZoomUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -82,6 +83,8 @@ TVimloform::TVimloform(TMainform& Main)
     MakeNewName();
     SetPNavn(PNavn);
     Main.AddTab(PNavn);
+    if (Main.Tpform)
+        Main.Tpform->OldToolNr = -1; // the new picture's pages are built anew
 }
 
 TVimloform::~TVimloform() = default;
@@ -171,6 +174,10 @@ void TVimloform::ConnectEvents()
         NoNew = false;
     };
     Image->OnCopy = [this](TImageCurs*, const TBitmap& Copied) { SaveClip(Copied); };
+    Image->OnPoly = [this](TImageCurs*) {
+        if (FMain.Tpform && FMain.ActiveImage() == Image)
+            FMain.Tpform->ShowPolyCount(Image->PolyCount());
+    };
 }
 
 void TVimloform::SetMiniPix(bool Value)
@@ -247,6 +254,10 @@ void TVimloform::Activated()
     FMain.TabFocus(PNavn);
     if (FMain.Opt.SameTool)
         Image->SetToolNr(FMain.UserToolnummer);
+    if (TTpform* Tools = FMain.Tpform) {
+        Tools->ShowProp(Image->ToolNr(), PNavn);
+        Tools->SetEleModified(true);
+    }
 }
 
 bool TVimloform::LukImage()
@@ -338,6 +349,7 @@ void TVimloform::ObjektChanged()
     if (Image->ToolNr() == 101) { // the copy pencil has copied: back to the tool before it
         Image->SetToolNr(OldToolNr);
         FMain.UserToolnummer = OldToolNr;
+        FMain.ShowToolPage(OldToolNr);
     }
 }
 

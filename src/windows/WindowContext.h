@@ -7,10 +7,13 @@
 // (app/MainWindowContext); tests build a window on a fake with no main window at all.
 #pragma once
 
+#include "platform/Colors.h"
+
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -95,6 +98,9 @@ public:
     virtual bool OpenPicture(const QString& FileName) = 0;
     // Shows the help page S (a file name without ".html" in the help folder).
     virtual void HelpInfoNew(const QString& S) = 0;
+    // The colour box's current output colour, the colour box shown first when it is hidden;
+    // none when the program has no colour box.
+    virtual std::optional<TColor> ColourBoxColour() = 0;
 
     // ---- the picture windows, as the zoom window needs them ----
     // The name of the picture window that holds Image (its caption and tab text); empty when

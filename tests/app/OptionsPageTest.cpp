@@ -7,7 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "windows/FarveBox.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include "MainWindowScope.h"
 

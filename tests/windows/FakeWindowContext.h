@@ -67,6 +67,11 @@ public:
     }
     void FocusZoomShows(const TImagePic* Image) override { FocusZoom = Image; }
     void ShowPosition(int X, int Y) override { Positions << QStringLiteral("X: %1 Y: %2").arg(X).arg(Y); }
+    std::optional<TColor> ColourBoxColour() override
+    {
+        ++ColourBoxAsked;
+        return BoxColour;
+    }
 
     // The active picture (a picture control the test owns); the windows are told.
     void SetActive(TImagePic* Image)
@@ -83,6 +88,8 @@ public:
     bool English = false;
     bool OpenResult = true;
     QStringList Hints, Opened, HelpPages, Positions;
+    std::optional<TColor> BoxColour; // what the colour box gives; none: no colour box
+    int ColourBoxAsked = 0;
     struct TDocking
     {
         TToolWindow* Window;

@@ -24,7 +24,7 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/ToolPropUnit.h"
+#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/font.h"
 
 #include "../app/RootScope.h"

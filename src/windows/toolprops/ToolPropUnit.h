@@ -1,0 +1,122 @@
+// The tool properties window: a fixed-width window of pages that hold the settings of the tool
+// chosen in the active picture. It keeps its own working copy of every setting, draws a live
+// sample of the tool on most pages, and moves the settings between itself and the active
+// picture only when the user presses "Hent" (get) or "Realiser" (apply). Only the pages of the
+// current tool are shown (the clipboard page always). It docks at the left edge of the
+// "Redskaber" page when the options say so, and otherwise floats.
+#pragma once
+
+#include "controls/RammeX.h"
+#include "picture/ToolTable.h"
+#include "windows/ToolWindow.h"
+#include "windows/toolprops/PropPage.h"
+
+#include <QString>
+
+#include <array>
+
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class TArrowPage;
+class TBorderPage;
+class TMultiColourPage;
+class TPageHints;
+class TPolygonPage;
+class TRoundRectPage;
+class TSpecialBorderPage;
+class TSprayPage;
+
+class TTpform : public TToolWindow
+{
+public:
+    explicit TTpform(TWindowContext& Context);
+    ~TTpform() override;
+
+    static constexpr int PageCount = 14;
+    static constexpr int WindowWidth = 400;
+
+    void SetSprog(bool Engelsk) override;
+
+    // Follows a tool change or a change of the active picture: shows only the page(s) of tool
+    // Toolnummer. Cap is the picture window's name, empty when only the tool image is to be
+    // refreshed. Without an active picture every tool page is hidden.
+    void ShowProp(int Toolnummer, const QString& Cap);
+    // The image of the current-tool button for tool sToolNr; a number without an image
+    // leaves it as it was.
+    void ShowTool(int sToolNr);
+    int ToolImage() const { return FToolImage; }
+    // The image index of tool Nr, -1 when it has none.
+    static int ToolImageIndex(int Nr);
+    // The help topic of tool number Nr (also the command numbers 200, 201 and 300).
+    static QString InfoTopic(int Nr);
+
+    // "Hent": reads the active picture's settings of the active page. Nothing without an
+    // active picture.
+    void Hent();
+    // "Realiser": writes the active page's settings into the active picture. Nothing without
+    // an active picture, and nothing on the colours page.
+    void Realiser();
+    // Whether "Hent" and "Realiser" can run now.
+    bool CanHent() const;
+    bool CanRealiser() const;
+    // The information button: the help page of the active picture's tool.
+    void ShowInformation();
+    // "Opdater Klipbord": turns to the clipboard page.
+    void OpdaterKlipbord();
+
+    // The dirty flag: the window holds settings not yet applied or read.
+    bool eleModified() const { return FEleModified; }
+    void SetEleModified(bool Value);
+
+    // The polygon page's counter shows the points of the polygon being drawn in a picture.
+    void ShowPolyCount(int Count);
+    // Writes the special-border settings into its preview and renews it.
+    void PreviewRammeArt();
+
+    // The page book and its pages in their fixed order.
+    QTabWidget* TpBog = nullptr;
+    TPropPage* Page(TToolPage Index) const;
+    bool PageShown(TToolPage Index) const;
+    TToolPage ActivePage() const;
+    TRoundRectPage* RoundRectPage() const;
+    TSprayPage* SprayPage() const;
+    TPolygonPage* PolygonPage() const;
+    TArrowPage* ArrowPage() const;
+    TBorderPage* BorderPage() const;
+    TSpecialBorderPage* SpecialBorderPage() const;
+    TMultiColourPage* MultiColourPage() const;
+
+    QToolButton* InfoKnap = nullptr;
+    QPushButton* HentKnap = nullptr;
+    QPushButton* RealiserKnap = nullptr;
+    QPushButton* KlipbordKnap = nullptr;
+
+    // The tool whose page is shown; -1: none (the next ShowProp builds the pages anew).
+    int OldToolNr = -1;
+    // True only while a tool change selects its page.
+    bool GoToToolPage = false;
+    // The pen width last read from the active picture.
+    int VPenWidth = 1;
+    // 0 Danish, 1 English.
+    int Sprog = 0;
+
+private:
+    void BuildPages();
+    TPropPage* MakePage(TToolPage Index);
+    QWidget* BuildButtonBar();
+    void ConnectPage(TPropPage* Page);
+    TPreviewSource PreviewSource();
+    void HideToolPages();
+    void ShowPage(TToolPage Index, bool Active);
+    void PageActivated();
+    void UpdateButtons();
+
+    std::array<TPropPage*, PageCount> FPages {};
+    TPagePainters FPainters;
+    TRammeFeltX FRulKnap;
+    TRammeIndreX FRulRamme;
+    TPageHints* FHints = nullptr;
+    bool FEleModified = false;
+    int FToolImage = -1;
+};
