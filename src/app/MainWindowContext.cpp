@@ -119,6 +119,8 @@ void TMainWindowContext::FocusZoomShows(const TImagePic* Image)
 void TMainWindowContext::ShowPosition(int X, int Y)
 {
     FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
+}
+
 std::optional<TColor> TMainWindowContext::ColourBoxColour()
 {
     if (FMain.Farveform && !FMain.Farveform->Visible())

@@ -43,9 +43,9 @@ void TImagePic::MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, i
         return;
     }
     if (ToolNr() == 100) {
-        // The pick is the whole press: no stroke follows, whatever tool the pick leaves chosen.
-        MusNede = false;
-        ResumeBlink();
+        // The pick is the whole press: its release draws nothing, whatever tool the pick
+        // leaves chosen.
+        FStrokeTool = -1;
         PixelInfo(X, Y, Button);
         return;
     }

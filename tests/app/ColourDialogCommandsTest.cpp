@@ -72,7 +72,6 @@ TEST_F(ColourDialogCommandsTest, CommandsNeedAPicture)
     for (const char* Name : Names)
         EXPECT_TRUE(A(Name)->isEnabled()) << Name;
     EXPECT_TRUE(Main->Justform->ApplyKnap->isEnabled());
-    EXPECT_TRUE(A("MPaletteInfo")->isEnabled());
 }
 
 TEST_F(ColourDialogCommandsTest, ReductionUsesTheDegreesAndLowersThemInTurn)

@@ -241,6 +241,7 @@ TEST(DrawFills, ColourRuleDecidesByTheClickedPixel)
     Pic->SetMetaMetode(mmFarve);
     Pic->SetMetaFarve(clBlack);
     Pic->MouseDown(Qt::LeftButton, NoShift, 0, 0);
+    Pic->MouseUp(Qt::LeftButton, NoShift, 0, 0);
     EXPECT_EQ(Grid(*Pic), JoinedRows(Rows));
     EXPECT_FALSE(Pic->CanUndo()) << "no undo state for a refused fill";
     Pic->MouseDown(Qt::LeftButton, NoShift, 1, 1);
