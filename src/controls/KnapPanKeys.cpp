@@ -1,6 +1,8 @@
 // The button panel: the keyboard and scrolling.
 #include "controls/KnapPan.h"
 
+#include "util/ScopedValue.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -11,23 +13,6 @@ bool IsStepKey(std::uint16_t Key)
     return Key == Keys::Space || Key == Keys::Left || Key == Keys::Right || Key == Keys::Up
         || Key == Keys::Down;
 }
-
-// Clears a flag however the block is left.
-class TFlagScope
-{
-public:
-    explicit TFlagScope(bool& Flag)
-        : FFlag(Flag)
-    {
-        FFlag = true;
-    }
-    ~TFlagScope() { FFlag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& FFlag;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "picture/ImageEdit.h"
 
+#include "platform/PictureMemory.h"
 #include "platform/PixelFormat.h"
 
 #include <algorithm>
@@ -7,11 +8,11 @@
 
 namespace {
 
-// The area R of Source as a bitmap of its own.
+// The area R of Source as a bitmap of its own; empty when there is no memory for it.
 TBitmap AreaOf(const TBitmap& Source, const TRect& R)
 {
     TBitmap Result;
-    Result.AssignImage(Source.Image().copy(R.Left, R.Top, R.Width(), R.Height()));
+    Result.AssignImage(PictureArea(Source.Image(), QRect(R.Left, R.Top, R.Width(), R.Height())));
     return Result;
 }
 

@@ -1,8 +1,8 @@
 #include "picture/ImageMani.h"
-#include "platform/PictureMemory.h"
 
-#include "platform/Numerics.h"
+#include "platform/PictureMemory.h"
 #include "platform/PixelFormat.h"
+#include "util/ScopedValue.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -98,11 +98,11 @@ void TImageMani::CutToFocus()
         const TRect Area = ClipToPicture(FR);
         if (Area.IsEmpty())
             return;
-        ReleaseUndo();
         TBitmap Cropped;
-        Cropped.AssignImage(Picture().Image().copy(Area.Left, Area.Top, Area.Width(), Area.Height()));
+        Cropped.AssignImage(
+            PictureArea(Picture().Image(), QRect(Area.Left, Area.Top, Area.Width(), Area.Height())));
         if (Cropped.Empty())
-            return; // no memory for the cropped picture: it stays as it was, with nothing to undo
+            return; // no memory for the cropped picture: everything stays as it was
         Cropped.SetFileFormat(Picture().FileFormat());
         SaveUndoAndReplace(Tekst("Annuller beskæring", "Undo cut to focus"), Cropped);
         AutoDimensioner();
@@ -128,7 +128,6 @@ bool TImageMani::StretchInto(const TBitmap& Source, int NewWidth, int NewHeight,
 {
     if (!PictureSizeAllowed(NewWidth, NewHeight))
         return false;
-    ReleaseUndo();
     TBitmap Scaled;
     ApplyCanvasPropsTo(Scaled.Canvas());
     try {
@@ -169,13 +168,13 @@ bool TImageMani::ScalePicture(int Procent)
     return true;
 }
 
-bool TImageMani::ScaleBy(double Factor, const TBitmap& Source, const QString& UndoText)
+bool TImageMani::ScaleKeepingProportions(const TBitmap& Source, std::int64_t NewWidth, std::int64_t NewHeight,
+    double Factor, const QString& UndoText)
 {
-    const int W = Trunc(Source.Width() * Factor);
-    const int H = Trunc(Source.Height() * Factor);
-    if (!StretchInto(Source, W, H, UndoText))
+    if (!PictureSizeAllowed(NewWidth, NewHeight)
+        || !StretchInto(Source, int(NewWidth), int(NewHeight), UndoText))
         return false;
-    EndScale(W, H, Factor * 100);
+    EndScale(int(NewWidth), int(NewHeight), Factor * 100);
     return true;
 }
 
@@ -190,7 +189,10 @@ bool TImageMani::ScaleHeight(int NewWidth)
     TBitmap Source;
     if (NewWidth <= 0 || !ScaleSource(Source))
         return false;
-    return ScaleBy(double(NewWidth) / Source.Width(), Source, Tekst("Annuller højdeskalering", "Undo scale"));
+    // The width is the one asked for; the height follows in whole numbers, rounded down.
+    const std::int64_t NewHeight = std::int64_t(Source.Height()) * NewWidth / Source.Width();
+    return ScaleKeepingProportions(Source, NewWidth, NewHeight, double(NewWidth) / Source.Width(),
+        Tekst("Annuller højdeskalering", "Undo scale"));
 }
 
 bool TImageMani::ScaleWidth()
@@ -204,8 +206,9 @@ bool TImageMani::ScaleWidth(int NewHeight)
     TBitmap Source;
     if (NewHeight <= 0 || !ScaleSource(Source))
         return false;
-    return ScaleBy(
-        double(NewHeight) / Source.Height(), Source, Tekst("Annuller breddeskalering", "Undo scale"));
+    const std::int64_t NewWidth = std::int64_t(Source.Width()) * NewHeight / Source.Height();
+    return ScaleKeepingProportions(Source, NewWidth, NewHeight, double(NewHeight) / Source.Height(),
+        Tekst("Annuller breddeskalering", "Undo scale"));
 }
 
 bool TImageMani::ScaleWH(int NewWidth, int NewHeight)
@@ -244,11 +247,10 @@ void TImageMani::Drej(int Vend90Antal)
     const int W = Pic.width();
     const int H = Pic.height();
     const bool Quarter = Vend90Antal != 2;
-    ReleaseUndo();
     TBitmap Result;
     Result.AssignImage(Turned(Pic, Vend90Antal));
     if (Result.Empty())
-        return; // no memory for the turned picture: it stays as it was, with nothing to undo
+        return; // no memory for the turned picture: everything stays as it was
     Result.SetFileFormat(Picture().FileFormat());
     SaveUndoAndReplace(Tekst("Annuller drejning", "Undo rotation"), Result);
     AutoDimensioner();
@@ -290,16 +292,22 @@ bool TImageMani::StartMove()
     const TRect Area = ClipToPicture(Rect(X1, Y1, X2, Y2));
     if (Area.IsEmpty())
         return false;
-    RedoBitmap.Assign(UndoBitmap);
+    if (Objekt && MetaBitmap.Empty())
+        MetaBitmap.Assign(Picture());
+    const TBitmap& From = Objekt ? MetaBitmap : Picture();
+    // The memory comes first: without it the move does not start and nothing has changed.
+    const QImage Moved = PictureArea(From.Image(), QRect(Area.Left, Area.Top, Area.Width(), Area.Height()));
+    if (Moved.isNull())
+        throw std::bad_alloc();
+    TBitmap Before;
+    Before.Assign(UndoBitmap);
     SaveUndo(Tekst("Annuller flytning", "Undo move"));
+    RedoBitmap.Assign(Before);
     WithUndo = false;
     if (UndoBitmap.Empty())
         UndoBitmap.Assign(Picture());
     DefFocusRect(Area.Left, Area.Top, Area.Right, Area.Bottom);
-    if (Objekt && MetaBitmap.Empty())
-        MetaBitmap.Assign(Picture());
-    const TBitmap& From = Objekt ? MetaBitmap : Picture();
-    EditBitmap.AssignImage(From.Image().copy(Area.Left, Area.Top, Area.Width(), Area.Height()));
+    EditBitmap.AssignImage(Moved);
     MoveX = X1;
     MoveY = Y1;
     MX1 = X1;
@@ -335,15 +343,19 @@ void TImageMani::DrawMovedObject()
 
 void TImageMani::Flyt(TFlytRetning Retning)
 {
-    if (ObjektNr() == -1 || Painting())
+    if (ObjektNr() == -1 || Painting() || !MoveObject(Retning))
         return;
-    SetPainting(true);
+    DoAutoPerform(false);
+    DoPosition(MoveX, MoveY);
+}
+
+bool TImageMani::MoveObject(TFlytRetning Retning)
+{
+    const TFlagScope Busy(FPainting);
     if (Selected())
         WithUndo = true;
-    if (WithUndo && !StartMove()) {
-        SetPainting(false);
-        return;
-    }
+    if (WithUndo && !StartMove())
+        return false;
     StepMove(Retning);
     // The old place gets back the background: without the object, or as the move found it.
     const TBitmap& Background = Objekt ? RedoBitmap : UndoBitmap;
@@ -360,9 +372,7 @@ void TImageMani::Flyt(TFlytRetning Retning)
     else
         Picture().Canvas().Draw(MoveX, MoveY, EditBitmap);
     ShowPicture();
-    SetPainting(false);
-    DoAutoPerform(false);
-    DoPosition(MoveX, MoveY);
+    return true;
 }
 
 void TImageMani::PladserObjekt(TMetaMetode TempMetode)
@@ -404,26 +414,31 @@ void TImageMani::FlytBillede(TFlytRetning Retning)
 {
     if (Painting() || Picture().Empty())
         return;
-    SetPainting(true);
-    FjernFocus();
-    if (WithUndo) {
-        SaveUndo(Tekst("Annuller billedflytning", "Undo picture move"));
-        WithUndo = false;
-    }
-    StepMove(Retning);
-    TBitmap Moved;
-    ApplyCanvasPropsTo(Moved.Canvas());
-    Moved.SetSize(width(), height());
-    Moved.Canvas().Draw(MoveX, MoveY, UndoBitmap);
-    Moved.SetFileFormat(Picture().FileFormat());
-    Picture().Assign(Moved);
-    ShowPicture();
-    SetPainting(false);
+    MovePicture(Retning);
     SetModified(true);
     Objekt = false;
     DoAutoPerform(false);
     SetObjekt(false, -1);
     DoPosition(MoveX, MoveY);
+}
+
+void TImageMani::MovePicture(TFlytRetning Retning)
+{
+    const TFlagScope Busy(FPainting);
+    FjernFocus();
+    // The memory comes first: without it the move stops before anything has changed.
+    TBitmap Moved;
+    ApplyCanvasPropsTo(Moved.Canvas());
+    Moved.SetSize(width(), height());
+    if (WithUndo) {
+        SaveUndo(Tekst("Annuller billedflytning", "Undo picture move"));
+        WithUndo = false;
+    }
+    StepMove(Retning);
+    Moved.Canvas().Draw(MoveX, MoveY, UndoBitmap);
+    Moved.SetFileFormat(Picture().FileFormat());
+    Picture().Assign(Moved);
+    ShowPicture();
 }
 
 void TImageMani::ResetMove()

@@ -99,9 +99,14 @@ public:
 private:
     bool ScaleSource(TBitmap& Source);
     bool StretchInto(const TBitmap& Source, int NewWidth, int NewHeight, const QString& UndoText);
-    bool ScaleBy(double Factor, const TBitmap& Source, const QString& UndoText);
+    // Scaling to one side given: the new size, and the factor reported to OnScale.
+    bool ScaleKeepingProportions(const TBitmap& Source, std::int64_t NewWidth, std::int64_t NewHeight,
+        double Factor, const QString& UndoText);
     void EndScale(int NewWidth, int NewHeight, double Procent);
     void StepMove(TFlytRetning Retning);
     bool StartMove();
+    // The drawing of one step of Flyt and FlytBillede; False when there is nothing to move.
+    bool MoveObject(TFlytRetning Retning);
+    void MovePicture(TFlytRetning Retning);
     void DrawMovedObject();
 };

@@ -2,6 +2,8 @@
 // every boundary between two colours, drawn into the picture in the pen colour.
 #include "picture/ImageMani.h"
 
+#include "util/ScopedValue.h"
+
 #include <algorithm>
 
 namespace {
@@ -50,7 +52,7 @@ void TImageMani::TegnOmrids()
 {
     if (Painting())
         return;
-    SetPainting(true);
+    const TFlagScope Busy(FPainting);
     {
         THourglass Wait;
         PrepareOutline();
@@ -86,14 +88,13 @@ void TImageMani::TegnOmrids()
         }
     }
     FinishOutline();
-    SetPainting(false);
 }
 
 void TImageMani::DrawOmrids()
 {
     if (Painting())
         return;
-    SetPainting(true);
+    const TFlagScope Busy(FPainting);
     {
         THourglass Wait;
         PrepareOutline();
@@ -114,7 +115,6 @@ void TImageMani::DrawOmrids()
                 Trace(X, Y, 0, 1);
     }
     FinishOutline();
-    SetPainting(false);
 }
 
 void TImageMani::PrepareOutline()

@@ -1,6 +1,7 @@
 #include "picture/ImagePic.h"
 
 #include "picture/ToolTable.h"
+#include "util/ScopedValue.h"
 
 #include <QMenu>
 
@@ -214,12 +215,11 @@ void TImagePic::ReleaseStep()
 
 void TImagePic::Paint()
 {
-    SetPainting(true);
+    const TFlagScope Busy(FPainting);
     const bool WasModified = Modified();
     DrawPictureOnScreen();
     SetModified(WasModified);
     RedrawFocusMarking();
-    SetPainting(false);
 }
 
 void TImagePic::MakeTool(int Nr, bool Autoperform)

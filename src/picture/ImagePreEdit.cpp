@@ -32,9 +32,11 @@ void TImagePreEdit::UndoKept()
 
 void TImagePreEdit::SaveUndo(const QString& Text)
 {
+    // The copy comes first: without memory for it the undo state stays as it was.
+    if (!Picture().Empty())
+        UndoBitmap.CopyFrom(Picture());
     if (!StartUndo(Text))
         return;
-    UndoBitmap.CopyFrom(Picture());
     UndoKept();
 }
 
@@ -49,12 +51,6 @@ void TImagePreEdit::SaveUndoAndReplace(const QString& Text, TBitmap& Replacement
     UndoBitmap.Image() = std::move(Old);
     UndoBitmap.SetFileFormat(std::move(OldFormat));
     UndoKept();
-}
-
-void TImagePreEdit::ReleaseUndo()
-{
-    UndoBitmap.Image() = QImage();
-    FCanUndo = false;
 }
 
 void TImagePreEdit::ShowPicture()

@@ -33,10 +33,6 @@ protected:
     // the undo state without a copy and Replacement's pixels and file format take their place
     // (the picture keeps its canvas). Replacement is left empty.
     void SaveUndoAndReplace(const QString& Text, TBitmap& Replacement);
-    // Gives up the undo state ahead of a change that builds a new picture: its pixels are freed
-    // before the new picture is made, so the change needs room for two pictures, not three.
-    // Nothing can be undone until the change keeps its own undo state.
-    void ReleaseUndo();
     // Removes the focus and shows the picture on the screen; the picture counts as modified.
     void ShowPicture();
     // Puts the edit bitmap on the clipboard; False when there is nothing to put there.

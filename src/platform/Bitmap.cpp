@@ -90,24 +90,27 @@ void TBitmap::CopyFrom(const TBitmap& Source)
 {
     if (&Source == this)
         return;
-    FFileFormat = Source.FFileFormat;
     if (Source.Empty()) {
         FImage = QImage();
+        FFileFormat = Source.FFileFormat;
         return;
     }
     const QImage& From = Source.FImage;
     const bool Reusable = FImage.size() == From.size() && FImage.format() == From.format()
         && FImage.bytesPerLine() == From.bytesPerLine() && FImage.isDetached();
     if (!Reusable) {
-        FImage = NewPictureImage(From.width(), From.height());
-        if (FImage.isNull())
+        // Without memory for the copy the bitmap keeps what it held.
+        QImage Fresh = NewPictureImage(From.width(), From.height());
+        if (Fresh.isNull())
             throw std::bad_alloc();
+        FImage = std::move(Fresh);
     }
     if (FImage.bytesPerLine() == From.bytesPerLine())
         std::memcpy(FImage.bits(), From.constBits(), std::size_t(From.sizeInBytes()));
     else
         for (int Y = 0; Y < From.height(); ++Y)
             std::memcpy(FImage.scanLine(Y), From.constScanLine(Y), std::size_t(From.width()) * 4);
+    FFileFormat = Source.FFileFormat;
 }
 
 void TBitmap::AssignImage(const QImage& Source)

@@ -224,7 +224,8 @@ public:
     // Copies the other bitmap's pixels, size and file format (not its canvas settings).
     void Assign(const TBitmap& Source);
     // Like Assign, but copies the pixels at once into memory of this bitmap's own, reusing its
-    // buffer when the size matches: neither bitmap pays for a copy on its next write.
+    // buffer when the size matches: neither bitmap pays for a copy on its next write. Without
+    // memory for the copy it throws std::bad_alloc and keeps what it held.
     void CopyFrom(const TBitmap& Source);
     // Copies the pixels of a Qt image (made opaque), resetting the file format.
     void AssignImage(const QImage& Source);

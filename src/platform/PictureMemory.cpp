@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sys/mman.h>
 
 namespace {
@@ -15,7 +16,30 @@ void FreePictureMemory(void* Memory)
     std::free(Memory);
 }
 
+// How many more requests a shortage lets through; negative: there is no shortage.
+int ShortageAllows = -1;
+
 } // namespace
+
+bool MemoryMayBeHad()
+{
+    if (ShortageAllows < 0)
+        return true;
+    if (ShortageAllows == 0)
+        return false;
+    --ShortageAllows;
+    return true;
+}
+
+TMemoryShortage::TMemoryShortage(int Allowed)
+{
+    ShortageAllows = Allowed < 0 ? 0 : Allowed;
+}
+
+TMemoryShortage::~TMemoryShortage()
+{
+    ShortageAllows = -1;
+}
 
 void AdviseHugePages(void* Memory, std::size_t Bytes)
 {
@@ -30,7 +54,7 @@ void AdviseHugePages(void* Memory, std::size_t Bytes)
 
 QImage NewPictureImage(int Width, int Height)
 {
-    if (Width <= 0 || Height <= 0)
+    if (Width <= 0 || Height <= 0 || !MemoryMayBeHad())
         return QImage();
     const auto Stride = static_cast<std::size_t>(Width) * 4;
     const std::size_t Bytes = Stride * static_cast<std::size_t>(Height);
@@ -43,4 +67,15 @@ QImage NewPictureImage(int Width, int Height)
     madvise(Memory, Rounded, MADV_HUGEPAGE);
     return QImage(static_cast<uchar*>(Memory), Width, Height, static_cast<qsizetype>(Stride),
         QImage::Format_RGB32, FreePictureMemory, Memory);
+}
+
+QImage PictureArea(const QImage& Source, const QRect& R)
+{
+    QImage Area = NewPictureImage(R.width(), R.height());
+    if (Area.isNull())
+        return Area;
+    const auto Bytes = static_cast<std::size_t>(R.width()) * 4;
+    for (int Y = 0; Y < R.height(); ++Y)
+        std::memcpy(Area.scanLine(Y), Source.constScanLine(R.top() + Y) + std::size_t(R.left()) * 4, Bytes);
+    return Area;
 }

@@ -3,6 +3,7 @@
 #include "PictureTestSupport.h"
 
 #include "TestSupport.h"
+#include "platform/PictureMemory.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -113,6 +114,29 @@ TEST_F(PictureScale, ToAWidthAHeightOrAnExactSize)
             EXPECT_EQ(Pic->InfoString(), QString::fromUtf8(Sprog == stEngelsk ? C.English : C.Dansk));
             EXPECT_TRUE(AreaIs(Pic->Picture(), Rect(0, 0, C.Expected.width(), C.Expected.height()), clBlue));
         }
+}
+
+// Pairs whose factor, multiplied back, falls just below the whole number asked for.
+TEST_F(PictureScale, TheGivenSideIsExactAndTheOtherFollowsRoundedDown)
+{
+    const struct
+    {
+        int Width, Height;
+        bool ToWidth; // ScaleHeight(N), else ScaleWidth(N)
+        int N;
+        QSize Expected;
+    } Cases[] = {
+        { 800, 30, true, 29, QSize(29, 1) },
+        { 100, 60, true, 29, QSize(29, 17) },
+        { 49, 30, true, 8, QSize(8, 4) },
+        { 60, 100, false, 29, QSize(17, 29) },
+        { 30, 300, false, 55, QSize(5, 55) },
+    };
+    for (const auto& C : Cases) {
+        Pic = MakePic(C.Width, C.Height, clBlue);
+        ASSERT_TRUE(C.ToWidth ? Pic->ScaleHeight(C.N) : Pic->ScaleWidth(C.N)) << C.Width << " x " << C.Height;
+        EXPECT_EQ(Size(), C.Expected) << C.Width << " x " << C.Height << " to " << C.N;
+    }
 }
 
 TEST_F(PictureScale, WithoutAnArgumentTheControlsSizeIsTheTarget)
@@ -466,4 +490,101 @@ TEST_F(PictureMove, TheWholePictureMovesAndTheUncoveredPartTakesTheFillColour)
     Pic->FlytBillede(frLeft);
     EXPECT_EQ(At(0, 0), RGB(1, 0, 0));
     EXPECT_EQ(At(39, 0), clBlue);
+}
+
+// Out of memory in a move or an outline: the operation fails (the program's handler shows the
+// message), the picture is as it was, and Painting is clear again, so the blink, the moves and
+// the outlines go on once memory is back.
+TEST_F(PictureMove, AnOperationWithoutMemoryLeavesPaintingClear)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<void(TImagePic&)> Run;
+    } Cases[] = {
+        { "Flyt", [](TImagePic& P) { P.Flyt(frRight); } },
+        { "FlytBillede", [](TImagePic& P) { P.FlytBillede(frRight); } },
+        { "TegnOmrids", [](TImagePic& P) { P.TegnOmrids(); } },
+        { "DrawOmrids", [](TImagePic& P) { P.DrawOmrids(); } },
+    };
+    for (const auto& C : Cases) {
+        Pic = MakePic(40, 30);
+        Pic->SetPicture(Gradient(40, 30));
+        Pic->SetMetaFarve(RGB(12, 12, 0)); // one pixel in the focus for the outline of its colour
+        Pic->NewFocusRect(10, 10, 15, 15);
+        const QImage Before = Pic->Picture().Image().copy();
+        {
+            const TMemoryShortage NoMemory;
+            EXPECT_THROW(C.Run(*Pic), std::bad_alloc) << C.Name;
+        }
+        EXPECT_FALSE(Pic->Painting()) << C.Name;
+        EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Before)) << C.Name;
+        EXPECT_FALSE(Pic->CanUndo()) << C.Name;
+        Pic->NewFocusRect(10, 10, 15, 15);
+        C.Run(*Pic);
+        EXPECT_FALSE(SamePixels(Pic->Picture().Image(), Before)) << C.Name << ": works again";
+    }
+}
+
+// A turn, scaling or crop that cannot have the memory for the new picture leaves the picture,
+// its undo state and a move in progress exactly as they were.
+TEST_F(PictureMove, AReshapeWithoutMemoryChangesNothing)
+{
+    const struct
+    {
+        const char* Name;
+        std::function<bool(TImagePic&)> Run;
+        bool DuringAMove;
+    } Cases[] = {
+        { "ScalePicture", [](TImagePic& P) { return P.ScalePicture(50); }, true },
+        { "ScaleHeight", [](TImagePic& P) { return P.ScaleHeight(20); }, true },
+        { "ScaleWidth", [](TImagePic& P) { return P.ScaleWidth(15); }, true },
+        { "ScaleWH", [](TImagePic& P) { return P.ScaleWH(10, 12); }, true },
+        { "Drej",
+            [](TImagePic& P) {
+                P.Drej(1);
+                return false;
+            },
+            true },
+        { "Drej 180",
+            [](TImagePic& P) {
+                P.Drej(2);
+                return false;
+            },
+            false },
+        { "CutToFocus",
+            [](TImagePic& P) {
+                P.NewFocusRect(5, 5, 25, 20);
+                P.CutToFocus();
+                return false;
+            },
+            false },
+    };
+    for (const auto& C : Cases) {
+        Pic = MakePic(40, 30);
+        Pic->SetPicture(Gradient(40, 30));
+        const QImage Original = Pic->Picture().Image().copy();
+        if (C.DuringAMove) {
+            Pic->NewFocusRect(10, 10, 15, 15);
+            Pic->Flyt(frRight);
+            Pic->Flyt(frRight);
+        } else {
+            Pic->Spejlvend(true, false, true);
+        }
+        const QImage Changed = Pic->Picture().Image().copy();
+        const QString Info = Pic->InfoString();
+        ASSERT_TRUE(Pic->CanUndo()) << C.Name;
+        {
+            const TMemoryShortage NoMemory;
+            EXPECT_FALSE(C.Run(*Pic)) << C.Name;
+        }
+        EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Changed)) << C.Name;
+        EXPECT_TRUE(Pic->CanUndo()) << C.Name;
+        EXPECT_EQ(Pic->InfoString(), Info) << C.Name;
+        if (C.DuringAMove)
+            Pic->AnnullerFlytning();
+        else
+            Pic->Undo();
+        EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Original)) << C.Name << ": the state before";
+    }
 }
