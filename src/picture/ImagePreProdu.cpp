@@ -4,6 +4,7 @@
 #include "platform/Numerics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -233,19 +234,85 @@ TColor TImagePreProdu::NextColour()
         return RGB(MinR + Random(IntR), MinG + Random(IntG), MinB + Random(IntB));
     case fmInterval: {
         const TColor Result = RGB(Rpos, Gpos, Bpos);
-        posR += Rif, posG += Gif, posB += Bif;
-        Rpos = TruncByte(posR), Gpos = TruncByte(posG), Bpos = TruncByte(posB);
+        StepColours(1);
         return Result;
     }
     case fmRanInt:
-        posR += Rif, posG += Gif, posB += Bif;
-        IntR = TruncByte(posR), IntG = TruncByte(posG), IntB = TruncByte(posB);
+        StepColours(1);
         return RGB(Random(IntR), Random(IntG), Random(IntB));
     case fmCol:
-        posR += Rif;
+        StepColours(1);
         return std::clamp(Round(posR), 0, 0xFFFFFF);
     }
     return StartFarve;
+}
+
+void TImagePreProdu::StepColours(long long Count)
+{
+    // A short run is taken a step at a time, exactly as its elements would take it; a long
+    // one (only elements that cannot reach the picture are skipped that far) in one product.
+    constexpr long long ExactSteps = 4096;
+    const auto Walk = [Count](double& Pos, double Increment) {
+        if (Count <= ExactSteps)
+            for (long long I = 0; I < Count; ++I)
+                Pos += Increment;
+        else
+            Pos += static_cast<double>(Count) * Increment;
+    };
+    switch (FarveMetode()) {
+    case fmRandom:
+        break;
+    case fmInterval:
+        Walk(posR, Rif), Walk(posG, Gif), Walk(posB, Bif);
+        Rpos = TruncByte(posR), Gpos = TruncByte(posG), Bpos = TruncByte(posB);
+        break;
+    case fmRanInt:
+        Walk(posR, Rif), Walk(posG, Gif), Walk(posB, Bif);
+        IntR = TruncByte(posR), IntG = TruncByte(posG), IntB = TruncByte(posB);
+        break;
+    case fmCol:
+        Walk(posR, Rif);
+        break;
+    }
+}
+
+void TImagePreProdu::SkipColours(long long Count)
+{
+    if (Count <= 0)
+        return;
+    const long long LeftInInterval = RepAntal - 1 - RepCount;
+    if (Count <= LeftInInterval) {
+        StepColours(Count);
+        RepCount += Count;
+        return;
+    }
+    // The rest begins new intervals of RepAntal elements each; only the last one's steps count.
+    const long long Rest = Count - LeftInInterval;
+    const long long Intervals = (Rest - 1) / RepAntal + 1;
+    const long long InLast = Rest - (Intervals - 1) * RepAntal;
+    SkipIntervals(Intervals);
+    RepCount = InLast - 1;
+    StepColours(InLast);
+}
+
+void TImagePreProdu::SkipIntervals(long long Count)
+{
+    // An interval's colours depend on its place in the round of four and on the colours the
+    // drift has reached; once a round leaves those as they were, every later round does too.
+    std::array<int, 9> RoundStart {};
+    for (long long I = 0; I < Count; ++I) {
+        if (I % 4 == 0) {
+            const std::array<int, 9> Now { StartR, StartG, StartB, SlutR, SlutG, SlutB, MelR, MelG, MelB };
+            if (I > 0 && Now == RoundStart) {
+                // Whole rounds change nothing more; at least one interval is begun for its start.
+                for (long long J = 0, Left = 4 + (Count - I) % 4; J < Left; ++J)
+                    NextCycle();
+                return;
+            }
+            RoundStart = Now;
+        }
+        NextCycle();
+    }
 }
 
 void TImagePreProdu::InitFigure(int Type)
@@ -289,11 +356,20 @@ void TImagePreProdu::InitFigure(int Type)
 
 void TImagePreProdu::PointOnCircle()
 {
-    const double A = static_cast<double>(FVinkel) * 2 * std::numbers::pi / Grader();
-    Fx1 = RCentX + Round(std::cos(A) * FRadius);
-    Fy1 = RCentY - Round(std::sin(A) * FRadius);
+    const TPoint P = CirclePoint(FVinkel);
+    Fx1 = P.X;
+    Fy1 = P.Y;
     Fx2 = FCentX;
     Fy2 = FCentY;
+}
+
+TPoint TImagePreProdu::CirclePoint(long long Vinkel) const
+{
+    // Steps a whole circle apart are the same angle, however far from StartGrad.
+    const long long Steps = Grader();
+    const long long InCircle = (Vinkel % Steps + Steps) % Steps;
+    const double A = static_cast<double>(InCircle) * 2 * std::numbers::pi / static_cast<double>(Steps);
+    return Point(RCentX + Round(std::cos(A) * FRadius), RCentY - Round(std::sin(A) * FRadius));
 }
 
 void TImagePreProdu::NextFigure(int Type)

@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <numbers>
+#include <numeric>
+#include <optional>
+#include <unordered_set>
 
 namespace {
 
@@ -21,9 +25,15 @@ int LimitCoordinate(long long V)
     return static_cast<int>(std::clamp<long long>(V, -MaxCoordinate, MaxCoordinate));
 }
 
-bool Inside(long long X, long long Y, int Left, int Top, int Right, int Bottom)
+// Division by a positive D rounding down, and up.
+long long FloorDiv(long long N, long long D)
 {
-    return X >= Left && X < Right && Y >= Top && Y < Bottom;
+    return N / D - (N % D < 0 ? 1 : 0);
+}
+
+long long CeilDiv(long long N, long long D)
+{
+    return N / D + (N % D > 0 ? 1 : 0);
 }
 
 } // namespace
@@ -342,13 +352,63 @@ void TImageProdu::CircleFan()
         FCan->Pen().SetWidth(2);
     InitProdu(Grader());
     InitFigure(7);
-    while (FVinkel <= SlutGrad()) {
+    const long long F = SweepStep();
+    const long long Steps = FVinkel <= SlutGrad() ? (SlutGrad() - FVinkel) / F + 1 : 0;
+    long long Taken = 0;
+    for (const long long Step : FanStepsShown(Steps)) {
+        SkipColours(Step - Taken);
+        Taken = Step + 1;
+        FVinkel = StartGrad() + Step * F;
+        const TPoint P = CirclePoint(FVinkel);
         FCan->Pen().SetColor(NextColour());
-        FCan->MoveTo(Fx1, Fy1);
-        FCan->LineTo(Fx2, Fy2);
-        NextFigure(7);
+        FCan->MoveTo(P.X, P.Y);
+        FCan->LineTo(FCentX, FCentY);
     }
     FCan->Pen().SetWidth(SavedWidth);
+}
+
+// A step's line runs from its point on the circle to the centre point, so a step whose point a
+// later step lands on again is drawn over by that step's line, pixel for pixel: only the last
+// step on each point shows. Steps a whole number of circles apart land on the same point, and
+// runs of neighbouring steps often do; both are passed over without being looked at one by one.
+std::vector<long long> TImageProdu::FanStepsShown(long long Steps) const
+{
+    const long long Circle = Grader();
+    const long long F = SweepStep();
+    const long long Turn = F % Circle;
+    // After Period steps the angles come round again.
+    const long long Period = Circle / std::gcd(Turn, Circle);
+    // How far back a run of steps can be followed before its angles go round the circle.
+    const long long Along = std::min(Turn, Circle - Turn);
+    const long long MaxBack = Along == 0 ? Steps : (Circle - 1) / Along;
+    const auto PointOf = [&](long long Step) { return CirclePoint(StartGrad() + Step * F); };
+    std::unordered_set<long long> Seen;
+    std::vector<long long> Shown;
+    const long long First = std::max(0LL, Steps - Period);
+    for (long long Step = Steps - 1; Step >= First;) {
+        const TPoint P = PointOf(Step);
+        if (Seen.insert((static_cast<long long>(P.X) << 32) ^ static_cast<std::uint32_t>(P.Y)).second)
+            Shown.push_back(Step);
+        // The run of steps before this one on the same point: gallop back, then halve.
+        const long long Limit = std::min(Step - First, MaxBack);
+        long long Same = 0;
+        long long Different = -1;
+        for (long long Jump = 1; Same < Limit; Jump *= 2) {
+            const long long Try = std::min(Same + Jump, Limit);
+            if (PointOf(Step - Try) != P) {
+                Different = Try;
+                break;
+            }
+            Same = Try;
+        }
+        while (Different > Same + 1) {
+            const long long Middle = Same + (Different - Same) / 2;
+            (PointOf(Step - Middle) == P ? Same : Different) = Middle;
+        }
+        Step -= Same + 1;
+    }
+    std::reverse(Shown.begin(), Shown.end());
+    return Shown;
 }
 
 // 65: curves of the function, F pixels apart, along rows, columns or both.
@@ -360,29 +420,29 @@ void TImageProdu::Functions()
     switch (RepRetning()) {
     case rrVandret:
     case rrDia2:
-        FunctionRows(F);
+        FunctionCurves(F, true);
         break;
     case rrLodret:
     case rrDia1:
-        FunctionColumns(F);
+        FunctionCurves(F, false);
         break;
     case rrKryds:
-        FunctionColumns(F);
+        FunctionCurves(F, false);
         FFrekvens = Cross;
-        FunctionRows(Cross);
+        FunctionCurves(Cross, true);
         break;
     case rrDiaKryds:
-        FunctionRows(F);
+        FunctionCurves(F, true);
         FFrekvens = Cross;
-        FunctionColumns(Cross);
+        FunctionCurves(Cross, false);
         break;
     }
     FFrekvens = Saved;
 }
 
-// The curve's offset at Position of the walking coordinate. At a pole of the tangent or the
-// cotangent the curve keeps the previous value, so that it stays level for that step.
-int TImageProdu::CurveValue(int Position, int Previous) const
+// The curve's offset at Position of the walking coordinate; none at a pole of the tangent or
+// the cotangent.
+std::optional<int> TImageProdu::CurvePoint(int Position) const
 {
     const double T = Position * std::numbers::pi / FunkBredde();
     const double H = FunkHojde();
@@ -397,53 +457,108 @@ int TImageProdu::CurveValue(int Position, int Previous) const
         const int C = Round(std::cos(T) * 100000);
         const int Over = Funktion() == ftTangens ? S : C;
         const int Under = Funktion() == ftTangens ? C : S;
-        return Under == 0 ? Previous : Round(H * Over / Under);
+        if (Under == 0)
+            return std::nullopt;
+        return Round(H * Over / Under);
     }
     }
-    return Previous;
+    return std::nullopt;
 }
 
-// Curves along rows: row g runs F x g pixels below a start 8 rows above the area, each point
-// lifted by the curve value of the column before it.
-void TImageProdu::FunctionRows(int F)
+// The value the walk holds after Position when it started at First with the value Start: at a
+// pole the walk keeps the value before it, so that the curve stays level for that step. Poles
+// repeat every FunkBredde positions in short runs, so a position that is none lies within two
+// periods, or there is none at all.
+int TImageProdu::CurveAfter(long long Position, long long First, int Start) const
 {
-    const long long FH = FunkHojde();
-    const long long Last = X2 - 1LL;
-    const long long Span = (Y2 - 1LL + 2 * FH) - Y1;
-    const long long A = Y1 - 8LL;
-    const long long N = Span / F + 8;
-    InitProdu(Span + FH);
-    long long Y = Y1;
-    int V = 0;
-    for (long long G = 1; G <= N; ++G) {
-        PixelFarve = NextColour();
-        for (long long X = X1; X <= Last; ++X) {
-            if (Inside(X, Y - FH, X1, Y1, X2, Y2))
-                FCan->SetPixels(static_cast<int>(X), static_cast<int>(Y - FH), PixelFarve);
-            V = CurveValue(static_cast<int>(X), V);
-            Y = F * G + A - V;
-        }
-    }
+    const long long Stop = std::max(First, Position - 2LL * FunkBredde() - 2);
+    for (long long P = Position; P >= Stop; --P)
+        if (const std::optional<int> V = CurvePoint(static_cast<int>(P)))
+            return *V;
+    return Start;
 }
 
-// Curves along columns: the rows' walk with x and y exchanged.
-void TImageProdu::FunctionColumns(int F)
+// Curves along rows (AlongRows) or columns: the walking coordinate runs along the area, the
+// offset across it. Curve g runs F x g pixels from a start 8 pixels before the area, each point
+// moved by the curve value of the position before it; the first point of a curve takes the
+// last value of the curve before (for the first curve, none). Only points inside the area are
+// plotted, so only the curves and positions that can reach the part of the area on the picture
+// are walked: a point's offset is F x g plus a term of its position alone, so each position
+// shows one run of consecutive curves, and the colour sequence passes over the curves between.
+void TImageProdu::FunctionCurves(int F, bool AlongRows)
 {
     const long long FH = FunkHojde();
-    const long long Last = Y2 - 1LL;
-    const long long Span = (X2 - 1LL + 2 * FH) - X1;
-    const long long A = X1 - 8LL;
+    const long long WalkFirst = AlongRows ? X1 : Y1;
+    const long long WalkEnd = AlongRows ? X2 : Y2;
+    const long long Across = AlongRows ? Y1 : X1;
+    const long long AcrossEnd = AlongRows ? Y2 : X2;
+    const long long Span = (AcrossEnd - 1 + 2 * FH) - Across;
+    const long long A = Across - 8;
     const long long N = Span / F + 8;
     InitProdu(Span + FH);
-    long long X = X1;
-    int V = 0;
-    for (long long G = 1; G <= N; ++G) {
-        PixelFarve = NextColour();
-        for (long long Y = Y1; Y <= Last; ++Y) {
-            if (Inside(X - FH, Y, X1, Y1, X2, Y2))
-                FCan->SetPixels(static_cast<int>(X - FH), static_cast<int>(Y), PixelFarve);
-            V = CurveValue(static_cast<int>(Y), V);
-            X = F * G + A - V;
+    const long long LayerWalk = AlongRows ? MetaBitmap.Width() : MetaBitmap.Height();
+    const long long LayerAcross = AlongRows ? MetaBitmap.Height() : MetaBitmap.Width();
+    const long long From = std::max(WalkFirst, 0LL);
+    const long long To = std::min(WalkEnd, LayerWalk);
+    const long long Low = std::max(Across, 0LL);
+    const long long High = std::min(AcrossEnd, LayerAcross);
+    if (From >= To || Low >= High)
+        return;
+    const auto Plot = [&](long long Walk, long long Offset) {
+        if (Offset >= Low && Offset < High)
+            FCan->SetPixels(static_cast<int>(AlongRows ? Walk : Offset),
+                static_cast<int>(AlongRows ? Offset : Walk), PixelFarve);
+    };
+    // The value at the last position, which every curve after the first starts with.
+    const int Last = CurveAfter(WalkEnd - 1, WalkFirst, 0);
+    // The first curve: its first point lies FH before the start, its others on the values
+    // of a walk that started with 0.
+    PixelFarve = NextColour();
+    int First = CurveAfter(From - 2, WalkFirst, 0);
+    int Later = CurveAfter(From - 2, WalkFirst, Last);
+    struct TRun
+    {
+        long long FirstCurve;
+        long long LastCurve;
+        long long Offset; // the point of curve g at this position lies at F x g + Offset
+        long long Walk;
+    };
+    std::vector<TRun> Runs;
+    for (long long P = From; P < To; ++P) {
+        long long Offset;
+        if (P == WalkFirst) {
+            Plot(P, Across - FH);
+            Offset = A - Last - FH - F;
+        } else {
+            const std::optional<int> Before = CurvePoint(static_cast<int>(P - 1));
+            First = Before.value_or(First);
+            Later = Before.value_or(Later);
+            Plot(P, F + A - First - FH);
+            Offset = A - Later - FH;
         }
+        // Curves 2 to N whose point here lies inside Low..High - 1.
+        const long long FirstCurve = std::max(2LL, CeilDiv(Low - Offset, F));
+        const long long LastCurve = std::min(N, FloorDiv(High - 1 - Offset, F));
+        if (FirstCurve <= LastCurve)
+            Runs.push_back({ FirstCurve, LastCurve, Offset, P });
+    }
+    // The curves in order, each with its colour, at the positions where they show.
+    std::sort(
+        Runs.begin(), Runs.end(), [](const TRun& L, const TRun& R) { return L.FirstCurve < R.FirstCurve; });
+    std::vector<TRun> Showing;
+    std::size_t Next = 0;
+    long long Curve = 2; // the next curve whose colour is still to come
+    while (Next < Runs.size() || !Showing.empty()) {
+        if (Showing.empty() && Runs[Next].FirstCurve > Curve) {
+            SkipColours(Runs[Next].FirstCurve - Curve);
+            Curve = Runs[Next].FirstCurve;
+        }
+        while (Next < Runs.size() && Runs[Next].FirstCurve == Curve)
+            Showing.push_back(Runs[Next++]);
+        PixelFarve = NextColour();
+        for (const TRun& Run : Showing)
+            Plot(Run.Walk, F * Curve + Run.Offset);
+        std::erase_if(Showing, [Curve](const TRun& Run) { return Run.LastCurve == Curve; });
+        ++Curve;
     }
 }

@@ -7,6 +7,8 @@
 #include "picture/ImageFile.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 // How the colours of the sequence are produced.
 enum TFarveMet { fmRandom, fmInterval, fmRanInt, fmCol };
@@ -59,12 +61,17 @@ protected:
     void InitProdu(long long Count);
     void NextCycle();
     TColor NextColour();
+    // Moves the sequence on by Count elements, as Count calls of NextColour would, but without
+    // drawing the random colours of the elements passed over.
+    void SkipColours(long long Count);
 
     // The figure sweeps: the start element of a sweep of the given type, and the next one.
     void InitFigure(int Type);
     void NextFigure(int Type);
     // Frekvens as the step of a sweep, bounded so that no coordinate overflows.
     int SweepStep() const;
+    // The point of the circle fan's step at the angle Vinkel (of Grader per full circle).
+    TPoint CirclePoint(long long Vinkel) const;
 
     int FProduAntal = 1;
     int FFrekvens = 1;
@@ -102,6 +109,10 @@ protected:
 private:
     // Computes the steps of the current interval colours (per channel, or as colour numbers).
     void ComputeSteps();
+    // Moves the positions of the current interval on by Count elements.
+    void StepColours(long long Count);
+    // Begins Count new intervals in turn.
+    void SkipIntervals(long long Count);
     // Changes the interval colours by their drifts at the start of an interval.
     void ApplyDrift();
     void WalkBorder(int F);
@@ -167,9 +178,11 @@ private:
     void RectangleFan();
     void CircleFan();
     void Functions();
-    void FunctionRows(int F);
-    void FunctionColumns(int F);
-    int CurveValue(int Position, int Previous) const;
+    void FunctionCurves(int F, bool AlongRows);
+    std::optional<int> CurvePoint(int Position) const;
+    int CurveAfter(long long Position, long long First, int Start) const;
+    // The steps of the circle fan whose lines show in the end, in order.
+    std::vector<long long> FanStepsShown(long long Steps) const;
     // The count the colour sequence of the centred shapes is spread over.
     long long CountingDistance() const;
 };

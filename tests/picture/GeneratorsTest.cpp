@@ -5,8 +5,11 @@
 
 #include "platform/Numerics.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -687,4 +690,181 @@ TEST(Generators, HugeSettingsStayFinite)
     Pic->SetSlutGrad(std::numeric_limits<int>::max());
     Generate(*Pic, 80, Rect(2, 2, 18, 18));
     EXPECT_EQ(Pic->ObjektNr(), 80);
+}
+
+// The curves are walked only where they can reach the picture; the curves passed over still
+// take their places in the colour sequence. An area one column wide at x = 0 with FunkHojde 1:
+// curve g shows at row g - 10 (the curve value is 0), so the curves before the tenth are
+// passed over. A count of 52 gives colour steps of 5: curve g is the (g - 1)-th colour.
+TEST(Generators, CurvesPassedOverKeepTheirPlaceInTheColourSequence)
+{
+    auto Pic = GeneratorPic(20, 60);
+    Pic->SetFunkHojde(1);
+    Pic->SetFunkBredde(1000);
+    Generate(*Pic, 65, Rect(0, 0, 1, 50));
+    for (int Y = 0; Y < 50; ++Y) {
+        const int Index = Y + 9;
+        const int Expected = Index <= 51 ? 5 * Index : 255 - 5 * (Index - 52);
+        EXPECT_EQ(Px(*Pic, 0, Y), Level(Expected)) << "row " << Y;
+    }
+}
+
+// The curves drawn only where they can reach the picture land on the pixels the whole walk
+// would plot: the walk of every curve over every position, as the generator is described,
+// drawn here in one colour and compared, also for an area reaching out of the picture and
+// for curves far taller than the area.
+TEST(Generators, CurvesLandWhereTheWholeWalkPlotsThem)
+{
+    const auto Walk
+        = [](TBitmap& Out, const TRect& Area, TFunkType Funktion, int F, int FH, int FB, bool Rows) {
+              const long long W1 = Rows ? Area.Left : Area.Top, W2 = Rows ? Area.Right : Area.Bottom;
+              const long long O1 = Rows ? Area.Top : Area.Left, O2 = Rows ? Area.Bottom : Area.Right;
+              const long long Span = O2 - 1 + 2LL * FH - O1;
+              const long long A = O1 - 8;
+              long long Offset = O1;
+              int V = 0;
+              for (long long G = 1; G <= Span / F + 8; ++G)
+                  for (long long P = W1; P < W2; ++P) {
+                      const long long Y = Offset - FH;
+                      if (Y >= O1 && Y < O2)
+                          Out.Canvas().SetPixels(int(Rows ? P : Y), int(Rows ? Y : P), clBlack);
+                      const double T = P * std::numbers::pi / FB;
+                      const int S = Round(std::sin(T) * 100000);
+                      const int C = Round(std::cos(T) * 100000);
+                      if (Funktion == ftSinus)
+                          V = Round(FH * std::sin(T));
+                      else if (Funktion == ftCosinus)
+                          V = Round(FH * std::cos(T));
+                      else if (Funktion == ftTangens && C != 0)
+                          V = Round(double(FH) * S / C);
+                      else if (Funktion == ftCotangens && S != 0)
+                          V = Round(double(FH) * C / S);
+                      Offset = F * G + A - V;
+                  }
+          };
+    const struct
+    {
+        TFunkType Funktion;
+        int F, FH, FB;
+        TRect Area;
+    } Cases[] = {
+        { ftSinus, 1, 3, 5, Rect(2, 3, 30, 25) },
+        { ftSinus, 3, 200, 7, Rect(2, 3, 30, 25) },
+        { ftCosinus, 2, 90, 4, Rect(-6, -4, 25, 30) },
+        { ftTangens, 1, 60, 4, Rect(0, 0, 32, 32) },
+        { ftCotangens, 4, 150, 6, Rect(5, -10, 40, 20) },
+    };
+    for (const auto& C : Cases)
+        for (const bool Rows : { true, false }) {
+            auto Pic = GeneratorPic(32, 32);
+            Pic->SetBrushColor(clBlack); // every curve black
+            Pic->SetFunktion(C.Funktion);
+            Pic->SetFrekvens(C.F);
+            Pic->SetFunkHojde(C.FH);
+            Pic->SetFunkBredde(C.FB);
+            Pic->SetRepRetning(Rows ? rrVandret : rrLodret);
+            Pic->NewFocusRect(C.Area.Left, C.Area.Top, C.Area.Right, C.Area.Bottom);
+            Pic->MakeTool(65, true);
+            TBitmap Expected = SolidBitmap(32, 32, Grey);
+            Walk(Expected, C.Area, C.Funktion, C.F, C.FH, C.FB, Rows);
+            EXPECT_TRUE(SamePixels(Pic->Picture().Image(), Expected.Image()))
+                << C.Funktion << " F " << C.F << " FH " << C.FH << (Rows ? " rows" : " columns");
+        }
+}
+
+// A step a whole number of circles before another lands on the same point and is drawn over
+// by it: a thousand circles more, starting on the same colour, draw the very same fan.
+TEST(Generators, CircleFanStepsRoundTheCircleAgainChangeNothing)
+{
+    const auto Fan = [](int StartGrad) {
+        auto Pic = GeneratorPic(110, 110);
+        Pic->SetStartGrad(StartGrad);
+        Pic->SetSlutGrad(399);
+        Generate(*Pic, 80, Rect(0, 0, 100, 100));
+        return Pic;
+    };
+    const auto One = Fan(0);
+    const auto Many = Fan(-400 * 1000);
+    EXPECT_TRUE(SamePixels(One->Picture().Image(), Many->Picture().Image()));
+    EXPECT_NE(Px(*One, 50, 0), Grey);
+}
+
+// Settings far beyond the picture: the curves and the fan do work bounded by what can reach
+// the area, so each ends at once (a hang would stop the test) and draws in the area only.
+TEST(Generators, ExtremeCurveAndFanSettingsEndAndStayInside)
+{
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    const struct
+    {
+        const char* Name;
+        int Nr;
+        std::function<void(TImagePic&)> Set;
+    } Cases[] = {
+        { "tall sine", 65, [](TImagePic& P) { P.SetFunkHojde(Most); } },
+        { "tall tangent, crossing", 65,
+            [](TImagePic& P) {
+                P.SetFunkHojde(Most);
+                P.SetFunktion(ftTangens);
+                P.SetRepRetning(rrKryds);
+            } },
+        { "tall cotangent, narrow", 65,
+            [](TImagePic& P) {
+                P.SetFunkHojde(Most);
+                P.SetFunkBredde(1);
+                P.SetFunktion(ftCotangens);
+                P.SetRepRetning(rrDiaKryds);
+            } },
+        { "wide cosine", 65,
+            [](TImagePic& P) {
+                P.SetFunkHojde(Most / 2);
+                P.SetFunkBredde(Most);
+                P.SetFunktion(ftCosinus);
+                P.SetRepRetning(rrLodret);
+            } },
+        { "every angle", 80,
+            [](TImagePic& P) {
+                P.SetGrader(Most);
+                P.SetStartGrad(Least);
+                P.SetSlutGrad(Most);
+            } },
+        { "few angles, many circles", 80,
+            [](TImagePic& P) {
+                P.SetGrader(7);
+                P.SetStartGrad(Least);
+                P.SetSlutGrad(Most);
+            } },
+        { "steps across the circle", 80,
+            [](TImagePic& P) {
+                P.SetGrader(1000003);
+                P.SetFrekvens(9973);
+                P.SetStartGrad(Least);
+                P.SetSlutGrad(Most);
+            } },
+        { "drifting colours", 80,
+            [](TImagePic& P) {
+                P.SetGrader(Most);
+                P.SetSlutGrad(Most);
+                P.SetAnvendDybde(true);
+                P.SetUseMellem(true);
+            } },
+    };
+    for (const auto& C : Cases) {
+        auto Pic = GeneratorPic(40, 40);
+        C.Set(*Pic);
+        Generate(*Pic, C.Nr, Rect(10, 10, 30, 30));
+        EXPECT_EQ(Pic->ObjektNr(), C.Nr) << C.Name;
+        int Inside = 0;
+        for (int Y = 0; Y < 40; ++Y)
+            for (int X = 0; X < 40; ++X) {
+                // The fan's pen is two pixels wide, centred on the lines.
+                const bool InArea = X >= 10 && X < 30 && Y >= 10 && Y < 30;
+                const bool Near = X >= 8 && X < 32 && Y >= 8 && Y < 32;
+                if (!Near) {
+                    ASSERT_EQ(Px(*Pic, X, Y), Grey) << C.Name << " at " << X << ", " << Y;
+                }
+                Inside += InArea && Px(*Pic, X, Y) != Grey ? 1 : 0;
+            }
+        EXPECT_GT(Inside, 0) << C.Name;
+    }
 }
