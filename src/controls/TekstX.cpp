@@ -1,5 +1,7 @@
 #include "controls/TekstX.h"
 
+#include "util/ScopedValue.h"
+
 #include <algorithm>
 
 TRect TTekstGrundX::BeregnRekt(const TRect& R)
@@ -28,20 +30,27 @@ int TTekstGrundX::TextHeight(const QString& Text) const
 TColor TTekstX::StateColor(int Tilstand) const
 {
     switch (Tilstand) {
-    case 0: return FFarveInaktiv;
-    case 1: return FFarveNormal;
+    case 0:
+        return FFarveInaktiv;
+    case 1:
+        return FFarveNormal;
     case 2:
-    case 4: return FFarveAktiv;
-    case 3: return FFarveOver;
-    default: return FFarveNormal;
+    case 4:
+        return FFarveAktiv;
+    case 3:
+        return FFarveOver;
+    default:
+        return FFarveNormal;
     }
 }
 
-TRect TTekstX::SkrivTekst(TCanvas& Can, const TRect& R, const TFont& CanFont, const QString& Tekst, int Tilstand)
+TRect TTekstX::SkrivTekst(
+    TCanvas& Can, const TRect& R, const TFont& CanFont, const QString& Tekst, int Tilstand)
 {
     if (Tekst.isEmpty())
         return R;
-    FCanvas = &Can;
+    // The canvas is the caller's: it is used during the call only.
+    const TScopedValue<TCanvas*> UseCanvas(FCanvas, &Can);
     const bool OldShadow = FSkyggeTekst;
     if (Tilstand == 0 && FSkyggeInaktiv)
         FSkyggeTekst = true;
@@ -214,8 +223,8 @@ void TTekstX::SkrivOpdelTekst(const QString& Tekst)
     for (int I = 0; I < Tekst.size(); ++I) {
         const QChar C = Tekst[I];
         const bool Blank = C == QLatin1Char(' ');
-        const bool Fits = Blank ? TextWidth(Line + C + NextWord(I + 1)) <= Bredde
-                                : TextWidth(Line + C) <= Bredde;
+        const bool Fits
+            = Blank ? TextWidth(Line + C + NextWord(I + 1)) <= Bredde : TextWidth(Line + C) <= Bredde;
         if (Fits || Line.isEmpty()) {
             // A character wider than the whole line still goes on a line of its own.
             if (!(Blank && Line.isEmpty() && !Fits))

@@ -38,6 +38,7 @@ protected:
     int TextWidth(const QString& Text) const;
     int TextHeight(const QString& Text) const;
 
+    // The canvas being written on, during SkrivTekst only (the caller's, not kept).
     TCanvas* FCanvas = nullptr;
     TRect Rekt;
     int Bredde = 0;
@@ -70,7 +71,8 @@ public:
     VIMLO_PROPERTY(int, SkyggeDybdeV, 1)
     VIMLO_PROPERTY(bool, SkyggeInaktiv, true)
 
-    // Writes Tekst into R with the font CanFont in state Tilstand; returns R.
+    // Writes Tekst into R on Can with the font CanFont in state Tilstand; returns R. Can is used
+    // during the call only: the writers below, called on their own, draw nothing.
     TRect SkrivTekst(TCanvas& Can, const TRect& R, const TFont& CanFont, const QString& Tekst, int Tilstand);
     // S shortened to the width Bredde, ending in "..." when it had to be cut.
     QString AfkortTekst(const QString& S) const;

@@ -17,7 +17,8 @@ struct Piece
 std::ostream& operator<<(std::ostream& Out, const Piece& P)
 {
     return Out << "(" << P.X << ", " << P.Y << ", \"" << P.Text.toStdString() << "\""
-               << (P.Underlined ? ", underlined" : "") << ", colour " << std::hex << P.Color << std::dec << ")";
+               << (P.Underlined ? ", underlined" : "") << ", colour " << std::hex << P.Color << std::dec
+               << ")";
 }
 
 // A text painter with fixed metrics (every character 10 pixels wide, lines 16 high) that
@@ -69,14 +70,15 @@ TEST(TekstX, ShorteningKeepsTheLongestPrefixThatFits)
     const Case Cases[] = {
         { 200, "Gem billede", "Gem billede" }, // fits
         { 110, "Gem billede", "Gem billede" }, // fits exactly
-        { 60, "Gem billede", "Gem..." },       // six characters fit; the last three become "..."
-        { 25, "Gem billede", "Ge..." },        // a prefix under three characters gets "..." appended
+        { 60, "Gem billede", "Gem..." }, // six characters fit; the last three become "..."
+        { 25, "Gem billede", "Ge..." }, // a prefix under three characters gets "..." appended
         { 5, "Gem billede", "..." },
     };
     for (const Case& C : Cases) {
         Fixture F;
         F.Painter.BeregnRekt(Rect(0, 0, C.Width, 20));
-        EXPECT_EQ(F.Painter.AfkortTekst(QString::fromUtf8(C.Text)), QString::fromUtf8(C.Shortened)) << C.Width;
+        EXPECT_EQ(F.Painter.AfkortTekst(QString::fromUtf8(C.Text)), QString::fromUtf8(C.Shortened))
+            << C.Width;
     }
 }
 
@@ -123,8 +125,8 @@ TEST(TekstX, StateColoursShadowAndPressedShift)
         (std::vector<Piece> { { 1, 1, QStringLiteral("a"), false, clBlue } }));
     // Inactive text always gets the shadow: white one pixel right and down, then grey.
     EXPECT_EQ(F.Write(QStringLiteral("a"), Rect(0, 0, 50, 20), 0),
-        (std::vector<Piece> { { 1, 1, QStringLiteral("a"), false, clWhite },
-            { 0, 0, QStringLiteral("a"), false, clGray } }));
+        (std::vector<Piece> {
+            { 1, 1, QStringLiteral("a"), false, clWhite }, { 0, 0, QStringLiteral("a"), false, clGray } }));
     EXPECT_FALSE(F.Painter.SkyggeTekst()) << "the shadow is switched on for that call only";
     // The shadow's text was shortened once and is written again as it is.
     F.Painter.SetSkyggeTekst(true);
@@ -142,11 +144,13 @@ TEST(TekstX, AcceleratorAmpersandUnderlinesTheNextCharacter)
     F.Painter.SetAlignLodret(alOppe);
     // Drawing starts half the width of "&" in; the "&" itself is not drawn.
     EXPECT_EQ(F.Write(QStringLiteral("&Fil"), Rect(0, 0, 100, 20)),
-        (std::vector<Piece> { { 5, 0, QStringLiteral("F"), true, clBlack }, { 15, 0, QStringLiteral("i"), false, clBlack },
+        (std::vector<Piece> { { 5, 0, QStringLiteral("F"), true, clBlack },
+            { 15, 0, QStringLiteral("i"), false, clBlack },
             { 25, 0, QStringLiteral("l"), false, clBlack } }));
     // A final "&" is drawn as it is.
     EXPECT_EQ(F.Write(QStringLiteral("a&"), Rect(0, 0, 100, 20)),
-        (std::vector<Piece> { { 5, 0, QStringLiteral("a"), false, clBlack }, { 15, 0, QStringLiteral("&"), false, clBlack } }));
+        (std::vector<Piece> {
+            { 5, 0, QStringLiteral("a"), false, clBlack }, { 15, 0, QStringLiteral("&"), false, clBlack } }));
 }
 
 TEST(TekstX, StackedTextTakesALineACharacterAndHalfALineABlank)
@@ -187,4 +191,28 @@ TEST(TekstX, WrappedTextBreaksAtBlanksAndStopsAtTheBottom)
     // Text that fits goes at the top-left corner whatever the alignment.
     EXPECT_EQ(F.Write(QStringLiteral("ab"), Rect(0, 0, 60, 100)),
         (std::vector<Piece> { { 0, 0, QStringLiteral("ab"), false, clBlack } }));
+}
+
+// The painter writes on the caller's canvas during SkrivTekst only: its writers called on their
+// own afterwards draw nothing, on a canvas that still lives or on one that has gone.
+TEST(TekstX, KeepsNoCanvasPastTheCall)
+{
+    TTekstX Painter;
+    TFont Font;
+    TBitmap Kept(120, 40);
+    Painter.SkrivTekst(Kept.Canvas(), Rect(0, 0, 120, 40), Font, QStringLiteral("Vimlo"), 1);
+    Kept.Canvas().Brush().SetColor(clWhite);
+    Kept.Canvas().FillRect(Rect(0, 0, 120, 40));
+    const QImage Blank = Kept.Image().copy();
+    Painter.SkrivNormalTekst(QStringLiteral("Vimlo"));
+    Painter.SkrivLodretTekst(QStringLiteral("Vimlo"));
+    Painter.SkrivOpdelTekst(QStringLiteral("Vimlo Vimlo"));
+    EXPECT_EQ(Kept.Image(), Blank);
+    {
+        TBitmap Gone(120, 40);
+        Painter.SkrivTekst(Gone.Canvas(), Rect(0, 0, 120, 40), Font, QStringLiteral("Vimlo"), 3);
+    }
+    Painter.SkrivNormalTekst(QStringLiteral("Vimlo"));
+    EXPECT_EQ(Painter.AfkortTekst(QStringLiteral("Vimlo")), QStringLiteral("Vimlo"))
+        << "nothing to measure with";
 }
