@@ -4,7 +4,7 @@
 #include "picture/ImagePic.h"
 #include "platform/Colors.h"
 #include "platform/PixelFormat.h"
-#include "util/AlmenX.h"
+#include "util/PictureFiles.h"
 
 #include <QRegularExpression>
 #include <limits>
@@ -263,8 +263,7 @@ bool ParseSteps(const QStringList& Args, qsizetype First, qsizetype End, TCliPar
 
 bool IsPictureFileName(const QString& FileName)
 {
-    return HasExt(FileName, "bmp") || HasExt(FileName, "jpg") || HasExt(FileName, "jpeg")
-        || HasExt(FileName, "ico");
+    return PictureKindOf(FileName) != TPictureKind::None;
 }
 
 TCliParse ParseCliArguments(const QStringList& Arguments)

@@ -2,7 +2,7 @@
 
 #include "cli/CliTexts.h"
 #include "picture/ImagePic.h"
-#include "util/AlmenX.h"
+#include "util/PictureFiles.h"
 
 #include <exception>
 #include <memory>
@@ -36,10 +36,15 @@ bool IsSetting(TStepKind Kind)
 
 QString KindOf(const QString& FileName)
 {
-    if (HasExt(FileName, "bmp"))
+    switch (PictureKindOf(FileName)) {
+    case TPictureKind::Bmp:
         return QStringLiteral("bmp");
-    if (HasExt(FileName, "ico"))
+    case TPictureKind::Ico:
         return QStringLiteral("ico");
+    case TPictureKind::Jpeg:
+    case TPictureKind::None:
+        break;
+    }
     return QStringLiteral("jpg");
 }
 

@@ -1,11 +1,9 @@
 #include "controls/FramedControls.h"
 
-#include "platform/Files.h"
-#include "platform/IcoCodec.h"
-#include "platform/JpegCodec.h"
 #include "platform/Numerics.h"
+#include "util/PictureFiles.h"
+#include "util/ScopedValue.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,9 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// The largest picture file these controls read (a preview source, not a poster).
-constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
 // Keeps a rectangle from turning inside out when a control is smaller than its frame.
 TRect Ordered(TRect R)
@@ -29,32 +24,6 @@ TRect Ordered(TRect R)
 TRect Inclusive(const TRect& R)
 {
     return Rect(R.Left, R.Top, R.Right + 1, R.Bottom + 1);
-}
-
-// The file name part of a path, so that a dot in a folder name is not taken for the extension.
-QString FileNamePart(const QString& Path)
-{
-    const qsizetype Slash = std::max(Path.lastIndexOf(QLatin1Char('/')), Path.lastIndexOf(QLatin1Char('\\')));
-    return Path.mid(Slash + 1);
-}
-
-bool ReadIcon(const QString& FNavn, QImage& Image)
-{
-    QByteArray Data;
-    TIconImages Icon;
-    if (!ReadWholeFile(FNavn, Data, MaxPictureFileBytes) || !ReadIco(Data, Icon))
-        return false;
-    Image = Icon.Color.convertToFormat(QImage::Format_RGB32);
-    const QImage Mask = Icon.Mask.convertToFormat(QImage::Format_RGB32);
-    const QRgb Transparent = ToQRgb(TransparentColour);
-    for (int Y = 0; Y < Image.height() && Y < Mask.height(); ++Y) {
-        auto* Line = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        const auto* MaskLine = reinterpret_cast<const QRgb*>(Mask.constScanLine(Y));
-        for (int X = 0; X < Image.width() && X < Mask.width(); ++X)
-            if ((MaskLine[X] & 0xFFFFFF) == 0xFFFFFF && (Line[X] & 0xFFFFFF) == 0)
-                Line[X] = Transparent;
-    }
-    return true;
 }
 
 } // namespace
@@ -74,37 +43,11 @@ void TPreGrundCompo::SetJpgKvalitet(int Value)
     FJpgKvalitet = std::clamp(Value, 1, 100);
 }
 
-QString TPreGrundCompo::SetExt(const QString& FNavn, const QString& Ext)
-{
-    const qsizetype Dot = FNavn.indexOf(QLatin1Char('.'));
-    return (Dot < 0 ? FNavn : FNavn.left(Dot)) + QLatin1Char('.') + Ext;
-}
-
-QString TPreGrundCompo::GetExt(const QString& FNavn)
-{
-    const qsizetype Dot = FNavn.indexOf(QLatin1Char('.'));
-    return Dot < 0 ? QString() : FNavn.mid(Dot + 1);
-}
-
 bool TPreGrundCompo::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
 {
-    if (!QFileInfo(FNavn).isFile())
-        return false;
-    const QString Ext = GetExt(FileNamePart(FNavn));
-    if (Ext == QLatin1String("bmp"))
-        return Bitmap.LoadFromFile(FNavn);
-    QImage Image;
-    if (Ext == QLatin1String("jpg")) {
-        if (!ReadJpegFile(FNavn, Image, nullptr, MaxPictureFileBytes))
-            return false;
-    } else if (Ext == QLatin1String("ico")) {
-        if (!ReadIcon(FNavn, Image))
-            return false;
-    } else {
-        return false;
-    }
-    Bitmap.AssignImage(Image);
-    return true;
+    // No file over 256 MiB: the controls show previews, not posters.
+    return LoadPictureFile(
+        FNavn, Bitmap, { .IconTransparent = TransparentColour, .MaxFileBytes = qint64(256) << 20 });
 }
 
 void TPreGrundCompo::Redraw()
@@ -112,12 +55,11 @@ void TPreGrundCompo::Redraw()
     const QSize Size(std::max(width(), 1), std::max(height(), 1));
     if (FScreen.size() != Size)
         FScreen = QImage(Size, QImage::Format_RGB32);
-    FPainting = true;
     {
+        const TFlagScope Busy(FPainting);
         TCanvas Can(&FScreen);
         PaintCompo(Can);
     }
-    FPainting = false;
     FCompoPainted = true;
     FNeedsPaint = false;
     update();

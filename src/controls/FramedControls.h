@@ -45,14 +45,10 @@ public:
     bool CompoPainted() const { return FCompoPainted; }
     bool Painting() const { return FPainting; }
 
-    // The text before the first "." of FNavn, then ".", then Ext.
-    static QString SetExt(const QString& FNavn, const QString& Ext);
-    // The text after the first "." (empty without one).
-    static QString GetExt(const QString& FNavn);
-    // Loads a picture file into Bitmap by its extension, compared exactly in lower case: "jpg"
-    // decoded, "bmp" loaded, "ico" the icon's colour image with every pixel that is black and
-    // transparent in the mask turned into TransparentColour. A missing file, another extension
-    // or a damaged file gives False and leaves Bitmap as it was.
+    // Loads a BMP, JPEG or ICO file into Bitmap by its kind (util/PictureFiles: the extension
+    // after the last ".", in any case); an icon's pixels that are black and transparent in the
+    // mask become TransparentColour. A missing file, another kind or a damaged file gives False
+    // and leaves Bitmap as it was.
     static bool KunBitmap(const QString& FNavn, TBitmap& Bitmap);
 
     // Paints the whole control onto its screen now and shows it.

@@ -2,7 +2,7 @@
 // name helpers.
 #include "controls/PreFelter.h"
 
-#include "platform/JpegCodec.h"
+#include "controls/FramedControls.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -22,9 +22,6 @@ TRect Ordered(TRect R)
     R.Bottom = std::max(R.Bottom, R.Top);
     return R;
 }
-
-// The largest picture file the panels load (a thumbnail source, not a poster).
-constexpr qint64 MaxPictureFileBytes = qint64(256) << 20;
 
 } // namespace
 
@@ -302,18 +299,6 @@ void TPreFelter::mouseDoubleClickEvent(QMouseEvent* Event)
     mousePressEvent(Event);
 }
 
-QString TPreFelter::GetExt(const QString& FNavn)
-{
-    const qsizetype Dot = FNavn.indexOf(QLatin1Char('.'));
-    return Dot < 0 ? QString() : FNavn.mid(Dot + 1);
-}
-
-QString TPreFelter::SetExt(const QString& FNavn, const QString& Ext)
-{
-    const qsizetype Dot = FNavn.indexOf(QLatin1Char('.'));
-    return (Dot < 0 ? FNavn : FNavn.left(Dot)) + QLatin1Char('.') + Ext;
-}
-
 QString TPreFelter::ExtractFileName(const QString& FNavn)
 {
     const qsizetype Slash
@@ -330,20 +315,10 @@ QString TPreFelter::FilCaption(const QString& FNavn)
 
 bool TPreFelter::KunBitmap(const QString& FNavn, TBitmap& Bitmap)
 {
-    const QFileInfo Info(FNavn);
-    if (!Info.isFile()) {
+    if (!QFileInfo(FNavn).isFile()) {
         if (OnFejl)
             OnFejl(this, ftFilIkkeFundet, FNavn);
         return false;
     }
-    const QString Suffix = Info.suffix().toLower();
-    if (Suffix == QLatin1String("bmp"))
-        return Bitmap.LoadFromFile(FNavn);
-    if (Suffix != QLatin1String("jpg") && Suffix != QLatin1String("jpeg"))
-        return false;
-    QImage Image;
-    if (!ReadJpegFile(FNavn, Image, nullptr, MaxPictureFileBytes))
-        return false;
-    Bitmap.AssignImage(Image);
-    return true;
+    return TPreGrundCompo::KunBitmap(FNavn, Bitmap);
 }

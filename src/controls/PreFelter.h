@@ -106,18 +106,14 @@ public:
     // The control as last painted.
     const QImage& Screen() const { return FScreen; }
 
-    // File name helpers for the picture panels.
-    // The text after the first "." ("" without one).
-    static QString GetExt(const QString& FNavn);
-    // The text before the first "." + "." + Ext.
-    static QString SetExt(const QString& FNavn, const QString& Ext);
+    // File name helpers for the picture panels (a file's kind: util/PictureFiles).
     // The file name part of a path ("/" or "\" separated).
     static QString ExtractFileName(const QString& FNavn);
     // The file name part cut before its first ".".
     static QString FilCaption(const QString& FNavn);
-    // Loads a .bmp file, or decodes a .jpg / .jpeg file at its own size, into Bitmap. A missing
-    // file is reported through OnFejl (ftFilIkkeFundet); a missing, damaged or other file gives
-    // False and leaves Bitmap as it was.
+    // Loads a BMP, JPEG or ICO file into Bitmap at its own size, as TPreGrundCompo::KunBitmap.
+    // A missing file is reported through OnFejl (ftFilIkkeFundet); a missing, damaged or other
+    // file gives False and leaves Bitmap as it was.
     bool KunBitmap(const QString& FNavn, TBitmap& Bitmap);
 
 protected:

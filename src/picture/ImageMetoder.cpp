@@ -1,13 +1,11 @@
 #include "picture/ImageMetoder.h"
 
-#include "platform/BmpCodec.h"
 #include "platform/Files.h"
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
 #include "platform/Numerics.h"
-#include "util/AlmenX.h"
+#include "util/PictureFiles.h"
 
-#include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,36 +19,14 @@ bool AnyIs(std::initializer_list<TColor> Colors, TColor C)
     return std::find(Colors.begin(), Colors.end(), C) != Colors.end();
 }
 
-enum class TPictureKind { None, Bmp, Jpeg, Ico };
-
-TPictureKind PictureKind(const QString& FileName)
+bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, QString& Error)
 {
-    if (HasExt(FileName, "bmp"))
-        return TPictureKind::Bmp;
-    if (HasExt(FileName, "jpg") || HasExt(FileName, "jpeg"))
-        return TPictureKind::Jpeg;
-    if (HasExt(FileName, "ico"))
-        return TPictureKind::Ico;
-    return TPictureKind::None;
-}
-
-constexpr QRgb White = 0xFFFFFF;
-
-bool IsWhite(QRgb P)
-{
-    return (P & 0xFFFFFF) == White;
-}
-
-// Transparent icon pixels (white in the mask, black in the colour image) become white.
-void WhitenTransparent(TIconImages& Icon)
-{
-    for (int Y = 0; Y < Icon.Color.height(); ++Y) {
-        auto* Color = reinterpret_cast<QRgb*>(Icon.Color.scanLine(Y));
-        const auto* Mask = reinterpret_cast<const QRgb*>(Icon.Mask.constScanLine(Y));
-        for (int X = 0; X < Icon.Color.width(); ++X)
-            if (IsWhite(Mask[X]) && (Color[X] & 0xFFFFFF) == 0)
-                Color[X] = 0xFF000000u | White;
-    }
+    const QImage& Image = Bitmap.Image();
+    return WriteFileAtomically(
+        FileName,
+        [&Image, Quality](
+            QIODevice& Device, QString* Reason) { return WriteJpeg(Image, Quality, Device, Reason); },
+        &Error);
 }
 
 // The icon of a picture: pure white is its transparent colour.
@@ -61,43 +37,13 @@ TIconImages IconOf(const QImage& Picture)
         auto* Color = reinterpret_cast<QRgb*>(Icon.Color.scanLine(Y));
         auto* Mask = reinterpret_cast<QRgb*>(Icon.Mask.scanLine(Y));
         for (int X = 0; X < Picture.width(); ++X) {
-            const bool Transparent = IsWhite(Color[X]);
+            const bool Transparent = (Color[X] & 0xFFFFFF) == 0xFFFFFF;
             Mask[X] = Transparent ? 0xFFFFFFFFu : 0xFF000000u;
             if (Transparent)
                 Color[X] = 0xFF000000u;
         }
     }
     return Icon;
-}
-
-bool ReadJpegPicture(const QString& FileName, TBitmap& Target, QString& Error)
-{
-    QImage Image;
-    if (!ReadJpegFile(FileName, Image, &Error))
-        return false;
-    Target.AssignImage(Image);
-    return true;
-}
-
-bool ReadIcoFile(const QString& FileName, TBitmap& Target, QString& Error)
-{
-    QByteArray Data;
-    TIconImages Icon;
-    if (!ReadWholeFile(FileName, Data, qint64(2) << 30, &Error) || !ReadIco(Data, Icon, &Error))
-        return false;
-    WhitenTransparent(Icon);
-    Target.AssignImage(Icon.Color);
-    return true;
-}
-
-bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, QString& Error)
-{
-    const QImage& Image = Bitmap.Image();
-    return WriteFileAtomically(
-        FileName,
-        [&Image, Quality](
-            QIODevice& Device, QString* Reason) { return WriteJpeg(Image, Quality, Device, Reason); },
-        &Error);
 }
 
 bool WriteIcoFile(const QString& FileName, const TBitmap& Bitmap, QString& Error)
@@ -117,45 +63,11 @@ TImageMetoder::TImageMetoder(QWidget* Parent)
 {
 }
 
-QString TImageMetoder::GetExt(const QString& FNavn)
-{
-    return ::GetExt(FNavn);
-}
-
-QString TImageMetoder::SetExt(const QString& FNavn, const QString& Ext)
-{
-    const QString Bare = Ext.startsWith(QLatin1Char('.')) ? Ext.mid(1) : Ext;
-    const QString Old = ::GetExt(FNavn);
-    if (!Old.isEmpty())
-        return FNavn.left(FNavn.size() - Old.size()) + Bare;
-    if (FNavn.endsWith(QLatin1Char('.')))
-        return FNavn + Bare;
-    return FNavn + QLatin1Char('.') + Bare;
-}
-
 bool TImageMetoder::ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize)
 {
     FFileError.clear();
-    if (!QFileInfo(FileName).isFile()) {
-        FFileError = QStringLiteral("The file does not exist.");
-        return false;
-    }
-    bool Read = false;
-    switch (PictureKind(FileName)) {
-    case TPictureKind::Bmp:
-        Read = Target.LoadFromFile(FileName, &FFileError);
-        break;
-    case TPictureKind::Jpeg:
-        Read = ReadJpegPicture(FileName, Target, FFileError);
-        break;
-    case TPictureKind::Ico:
-        Read = ReadIcoFile(FileName, Target, FFileError);
-        break;
-    case TPictureKind::None:
-        FFileError = QStringLiteral("The file is not a picture of a known kind.");
-        break;
-    }
-    if (!Read)
+    // An icon's transparent pixels become white, the transparent colour of written icons.
+    if (!LoadPictureFile(FileName, Target, { .IconTransparent = clWhite }, &FFileError))
         return false;
     FFilnavn = FileName;
     if (Resize)
@@ -172,7 +84,7 @@ bool TImageMetoder::WritePictureFile(const QString& FileName, const TBitmap& Bit
         return false;
     }
     bool Written = false;
-    switch (PictureKind(FileName)) {
+    switch (PictureKindOf(FileName)) {
     case TPictureKind::Bmp:
         Written = Bitmap.SaveToFile(FileName, &FFileError);
         break;

@@ -25,17 +25,15 @@ public:
     // Why the last reading or writing of a picture file failed.
     QString FileError() const { return FFileError; }
 
-    // The extension of a file name (after the last "." of its last component), and the name
-    // with its extension replaced by Ext (or Ext added).
-    static QString GetExt(const QString& FNavn);
-    static QString SetExt(const QString& FNavn, const QString& Ext);
-
-    // Reads a BMP, JPEG or ICO file, chosen by the extension without regard to case, into
-    // Target. On success Filnavn becomes FileName and, with Resize, the control takes the
-    // picture's size. A missing, unknown or damaged file gives False and leaves Target as it was.
+    // Reads a BMP, JPEG or ICO file by its kind (util/PictureFiles: the extension after the
+    // last ".", without regard to case) into Target; an icon's transparent pixels become
+    // white. On success Filnavn becomes FileName and, with Resize, the control takes the
+    // picture's size. A missing, unknown or damaged file gives False (the reason in FileError)
+    // and leaves Target as it was.
     bool ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize);
-    // Writes Bitmap as a BMP, JPEG (quality JpgKvalitet) or ICO file by the extension, through
-    // a temporary file: a failure gives False and leaves an existing file untouched.
+    // Writes Bitmap as a BMP, JPEG (quality JpgKvalitet) or ICO file (pure white transparent) by
+    // its kind, through a temporary file: a failure gives False with the reason in FileError and
+    // leaves an existing file untouched.
     bool WritePictureFile(const QString& FileName, const TBitmap& Bitmap);
 
     // Replaces Bitmap by tiles of itself that fill (X2 - X1 + 1) x (Y2 - Y1 + 1) pixels,

@@ -31,6 +31,17 @@ QString GetExt(const QString& FileName)
     return FileName.mid(Dot + 1);
 }
 
+QString SetExt(const QString& FileName, const QString& Ext)
+{
+    const QString Bare = Ext.startsWith(u'.') ? Ext.mid(1) : Ext;
+    const QString Old = GetExt(FileName);
+    if (!Old.isEmpty())
+        return FileName.left(FileName.size() - Old.size()) + Bare;
+    if (FileName.endsWith(u'.'))
+        return FileName + Bare;
+    return FileName + u'.' + Bare;
+}
+
 bool HasExt(const QString& FileName, const char* Ext)
 {
     QString Wanted = QString::fromUtf8(Ext ? Ext : "");

@@ -12,6 +12,10 @@ enum class TSprog { Dansk, Engelsk, Tysk };
 // "a.b.bmp" gives "bmp", "/home/a.b/hus" gives "".
 QString GetExt(const QString& FileName);
 
+// FileName with its extension replaced by Ext, or Ext added when it has none; Ext may be given
+// with or without its leading ".". SetExt("a.b.c", "jpg") gives "a.b.jpg".
+QString SetExt(const QString& FileName, const QString& Ext);
+
 // Whether the file name's extension is Ext, without regard to case. Ext may be given with
 // or without its leading ".": HasExt("FOTO.JPG", "jpg") and HasExt("FOTO.JPG", ".jpg") hold.
 bool HasExt(const QString& FileName, const char* Ext);

@@ -1,6 +1,7 @@
 #include "controls/PreFelter.h"
 
 #include "platform/Files.h"
+#include "platform/IcoCodec.h"
 #include "platform/ImageList.h"
 #include "platform/JpegCodec.h"
 
@@ -498,16 +499,11 @@ TEST(FieldPanelPaint, TheDisplayShowsTheScreenAndPainterChangesRepaint)
 
 TEST(FieldPanelFiles, NameHelpers)
 {
-    EXPECT_EQ(TPreFelter::GetExt(QStringLiteral("hus.tar.gz")), QStringLiteral("tar.gz"));
-    EXPECT_EQ(TPreFelter::GetExt(QStringLiteral("hus")), QString());
-    EXPECT_EQ(
-        TPreFelter::SetExt(QStringLiteral("hus.jpg"), QStringLiteral("bmp")), QStringLiteral("hus.bmp"));
-    EXPECT_EQ(TPreFelter::SetExt(QStringLiteral("hus"), QStringLiteral("bmp")), QStringLiteral("hus.bmp"));
     EXPECT_EQ(TPreFelter::FilCaption(QStringLiteral("C:\\a\\hus.jpg")), QStringLiteral("hus"));
     EXPECT_EQ(TPreFelter::ExtractFileName(QStringLiteral("/a/b/")), QString());
 }
 
-TEST(FieldPanelFiles, KunBitmapLoadsBmpAndJpegAndReportsMissingFiles)
+TEST(FieldPanelFiles, KunBitmapLoadsEveryKindAndReportsMissingFiles)
 {
     QTemporaryDir Dir;
     ASSERT_TRUE(Dir.isValid());
@@ -533,10 +529,16 @@ TEST(FieldPanelFiles, KunBitmapLoadsBmpAndJpegAndReportsMissingFiles)
     EXPECT_TRUE(Panel.KunBitmap(Jpg, Bitmap));
     EXPECT_EQ(Bitmap.Width(), 7);
     EXPECT_EQ(Bitmap.Height(), 2);
+    // Icons too, and a name with more than one dot, by the one rule for a file's kind.
+    const QString Ico = Dir.filePath(QStringLiteral("my.icon.ico"));
+    ASSERT_TRUE(WriteFileAtomically(Ico, WriteIco(TIconImages { Filled(4, 4, clGreen).Image(), QImage() })));
+    EXPECT_TRUE(Panel.KunBitmap(Ico, Bitmap));
+    EXPECT_EQ(Bitmap.Width(), 4);
+    EXPECT_EQ(Bitmap.Canvas().Pixels(3, 3), clGreen);
     EXPECT_TRUE(Errors.empty());
     for (const QString& Bad : { Broken, Png }) {
         EXPECT_FALSE(Panel.KunBitmap(Bad, Bitmap)) << Bad.toStdString();
-        EXPECT_EQ(Bitmap.Width(), 7) << "the bitmap is kept";
+        EXPECT_EQ(Bitmap.Width(), 4) << "the bitmap is kept";
     }
     EXPECT_TRUE(Errors.empty()) << "only a missing file is reported";
     const QString Missing = Dir.filePath(QStringLiteral("ingen.bmp"));

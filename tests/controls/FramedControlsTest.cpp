@@ -4,6 +4,7 @@
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -112,34 +113,27 @@ TEST(FramedBase, ADisabledControlGreysItsBackgroundPicture)
     EXPECT_EQ(At(C, 0, 0), clWhite);
 }
 
-TEST(FramedBase, ExtensionHelpersUseTheFirstDot)
-{
-    EXPECT_EQ(TPreGrundCompo::GetExt(QStringLiteral("hus.bmp")), QStringLiteral("bmp"));
-    EXPECT_EQ(TPreGrundCompo::GetExt(QStringLiteral("hus.old.bmp")), QStringLiteral("old.bmp"));
-    EXPECT_EQ(TPreGrundCompo::GetExt(QStringLiteral("hus")), QString());
-    EXPECT_EQ(
-        TPreGrundCompo::SetExt(QStringLiteral("hus.bmp"), QStringLiteral("jpg")), QStringLiteral("hus.jpg"));
-    EXPECT_EQ(
-        TPreGrundCompo::SetExt(QStringLiteral("hus"), QStringLiteral("pal")), QStringLiteral("hus.pal"));
-}
-
-TEST(FramedBase, KunBitmapLoadsByTheExactLowerCaseExtension)
+// A file's kind is the text after the last "." of its name, in any case.
+TEST(FramedBase, KunBitmapLoadsByTheKindOfTheName)
 {
     QTemporaryDir Dir;
     const TBitmap Source = Solid(4, 3, clBlue);
-    ASSERT_TRUE(Source.SaveToFile(Dir.filePath(QStringLiteral("pic.bmp"))));
-    ASSERT_TRUE(Source.SaveToFile(Dir.filePath(QStringLiteral("PIC.BMP"))));
-    ASSERT_TRUE(Source.SaveToFile(Dir.filePath(QStringLiteral("pic.old.bmp"))));
+    for (const char* Name : { "pic.bmp", "PIC.BMP", "pic.old.bmp", "pic.bmp.jpg" })
+        ASSERT_TRUE(Source.SaveToFile(Dir.filePath(QString::fromLatin1(Name))));
     QByteArray Jpeg;
     ASSERT_TRUE(WriteJpeg(Solid(5, 2, clWhite).Image(), 90, Jpeg));
-    for (const char* Name : { "pic.jpg", "pic.JPG", "pic.jpeg" })
+    for (const char* Name : { "pic.jpg", "pic.JPG", "pic.jpeg", "my.photo.jpg" })
         ASSERT_TRUE(WriteFileAtomically(Dir.filePath(QString::fromLatin1(Name)), Jpeg));
+    TIconImages Icon { Solid(6, 6, clRed).Image(), Solid(6, 6, clBlack).Image() };
+    ASSERT_TRUE(WriteFileAtomically(Dir.filePath(QStringLiteral("ikon.ICO")), WriteIco(Icon)));
+    ASSERT_TRUE(QDir(Dir.path()).mkdir(QStringLiteral("a.jpg")));
     const struct
     {
         const char* Name;
         int Width; // 0: not loaded
-    } Cases[] = { { "pic.bmp", 4 }, { "PIC.BMP", 0 }, { "pic.old.bmp", 0 }, { "pic.jpg", 5 },
-        { "pic.JPG", 0 }, { "pic.jpeg", 0 }, { "missing.bmp", 0 } };
+    } Cases[] = { { "pic.bmp", 4 }, { "PIC.BMP", 4 }, { "pic.old.bmp", 4 }, { "pic.jpg", 5 },
+        { "pic.JPG", 5 }, { "pic.jpeg", 5 }, { "my.photo.jpg", 5 }, { "ikon.ICO", 6 }, { "pic.bmp.jpg", 0 },
+        { "a.jpg", 0 }, { "missing.bmp", 0 } };
     for (const auto& Case : Cases) {
         TBitmap Bitmap = Solid(1, 1, clRed);
         const bool Loaded = TPreGrundCompo::KunBitmap(Dir.filePath(QString::fromLatin1(Case.Name)), Bitmap);

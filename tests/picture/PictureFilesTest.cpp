@@ -73,29 +73,6 @@ void ExpectSameState(const TLoadedState& A, const TLoadedState& B, const QString
 
 } // namespace
 
-TEST(PictureFiles, ExtensionIsTakenAfterTheLastFullStopOfTheName)
-{
-    EXPECT_EQ(TImagePic::GetExt(QStringLiteral("/home/a.b/hus.bmp")), QStringLiteral("bmp"));
-    EXPECT_EQ(TImagePic::GetExt(QStringLiteral("/home/a.b/hus")), QString());
-    EXPECT_EQ(TImagePic::GetExt(QStringLiteral("FOTO.JPG")), QStringLiteral("JPG"));
-    struct Case
-    {
-        const char* Name;
-        const char* Ext;
-        const char* Result;
-    };
-    const Case Cases[] = {
-        { "/home/a.b/hus.bmp", "jpg", "/home/a.b/hus.jpg" },
-        { "/home/a.b/hus", "ico", "/home/a.b/hus.ico" },
-        { "hus.", "bmp", "hus.bmp" },
-        { "a.b.c", ".jpg", "a.b.jpg" },
-    };
-    for (const Case& C : Cases)
-        EXPECT_EQ(TImagePic::SetExt(QString::fromUtf8(C.Name), QString::fromUtf8(C.Ext)),
-            QString::fromUtf8(C.Result))
-            << C.Name;
-}
-
 TEST(PictureFiles, NewBitmapStartsABlankPictureWithoutUndo)
 {
     TImagePic Pic;

@@ -106,6 +106,26 @@ TEST(AlmenX, GetExtTakesTheTextAfterTheLastDotOfTheName)
     }
 }
 
+TEST(AlmenX, SetExtReplacesTheExtensionAfterTheLastDotOrAddsOne)
+{
+    const struct
+    {
+        const char* FileName;
+        const char* Ext;
+        const char* Expected;
+    } Cases[] = {
+        { "/home/a.b/hus.bmp", "jpg", "/home/a.b/hus.jpg" },
+        { "/home/a.b/hus", "ico", "/home/a.b/hus.ico" },
+        { "hus.", "bmp", "hus.bmp" },
+        { "a.b.c", ".jpg", "a.b.jpg" },
+        { "hus", "pal", "hus.pal" },
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(SetExt(QString::fromUtf8(Case.FileName), QString::fromUtf8(Case.Ext)),
+            QString::fromUtf8(Case.Expected))
+            << Case.FileName;
+}
+
 TEST(AlmenX, HasExtIgnoresCase)
 {
     const struct
