@@ -29,31 +29,15 @@ bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, 
         &Error);
 }
 
-// The icon of a picture: pure white is its transparent colour.
-TIconImages IconOf(const QImage& Picture)
-{
-    TIconImages Icon { Picture.copy(), QImage(Picture.size(), QImage::Format_RGB32) };
-    for (int Y = 0; Y < Picture.height(); ++Y) {
-        auto* Color = reinterpret_cast<QRgb*>(Icon.Color.scanLine(Y));
-        auto* Mask = reinterpret_cast<QRgb*>(Icon.Mask.scanLine(Y));
-        for (int X = 0; X < Picture.width(); ++X) {
-            const bool Transparent = (Color[X] & 0xFFFFFF) == 0xFFFFFF;
-            Mask[X] = Transparent ? 0xFFFFFFFFu : 0xFF000000u;
-            if (Transparent)
-                Color[X] = 0xFF000000u;
-        }
-    }
-    return Icon;
-}
-
+// Pure white is the transparent colour of the icons the program writes.
 bool WriteIcoFile(const QString& FileName, const TBitmap& Bitmap, QString& Error)
 {
-    const QByteArray Data = WriteIco(IconOf(Bitmap.Image()));
-    if (Data.isEmpty()) {
-        Error = QStringLiteral("The picture cannot be stored as an icon.");
-        return false;
-    }
-    return WriteFileAtomically(FileName, Data, &Error);
+    const QImage& Image = Bitmap.Image();
+    return WriteFileAtomically(
+        FileName,
+        [&Image](
+            QIODevice& Device, QString* Reason) { return WriteIco(Image, ToQRgb(clWhite), Device, Reason); },
+        &Error);
 }
 
 } // namespace
@@ -66,8 +50,9 @@ TImageMetoder::TImageMetoder(QWidget* Parent)
 bool TImageMetoder::ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize)
 {
     FFileError.clear();
-    // An icon's transparent pixels become white, the transparent colour of written icons.
-    if (!LoadPictureFile(FileName, Target, { .IconTransparent = clWhite }, &FFileError))
+    // An icon's transparent pixels become white (the reader's default), the transparent colour
+    // of the icons the control writes.
+    if (!LoadPictureFile(FileName, Target, TPictureReading(), &FFileError))
         return false;
     FFilnavn = FileName;
     if (Resize)

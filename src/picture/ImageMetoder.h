@@ -32,8 +32,8 @@ public:
     // and leaves Target as it was.
     bool ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize);
     // Writes Bitmap as a BMP, JPEG (quality JpgKvalitet) or ICO file (pure white transparent) by
-    // its kind, through a temporary file: a failure gives False with the reason in FileError and
-    // leaves an existing file untouched.
+    // its kind, through a temporary file: a failure, also for want of memory, gives False with
+    // the reason in FileError and leaves an existing file untouched.
     bool WritePictureFile(const QString& FileName, const TBitmap& Bitmap);
 
     // Replaces Bitmap by tiles of itself that fill (X2 - X1 + 1) x (Y2 - Y1 + 1) pixels,

@@ -643,10 +643,12 @@ QByteArray FileHeader(int Width, int Height, const TLayout& Layout)
     return Header;
 }
 
-// True when every row of Image can be encoded by Plan.
+// True when every row of Image can be encoded by Plan (False, too, without memory to try).
 bool EveryRowEncodes(const QImage& Image, const TPlan& Plan)
 {
-    std::vector<uchar> Row(static_cast<size_t>(RowStride(Image.width(), Plan.Layout.BitCount)));
+    std::vector<uchar> Row;
+    if (!TryResize(Row, static_cast<size_t>(RowStride(Image.width(), Plan.Layout.BitCount))))
+        return false;
     for (int Y = 0; Y < Image.height(); ++Y)
         if (!Plan.Encode(reinterpret_cast<const QRgb*>(Image.constScanLine(Y)), Row.data()))
             return false;
@@ -665,23 +667,26 @@ void EncodeRows(const QImage& Image, const TPlan& Plan, int Top, int Rows, uchar
     }
 }
 
-// Writes the headers and then the rows to Device in chunks of whole rows. False when the
-// device refuses bytes.
-bool WriteFile(const QImage& Image, const TPlan& Plan, const QByteArray& Header, QIODevice& Device)
+// Writes the headers and then the rows to Device in chunks of whole rows. The reason when there
+// is no memory for a chunk or the device refuses bytes, else null.
+const char* WriteFile(const QImage& Image, const TPlan& Plan, const QByteArray& Header, QIODevice& Device)
 {
-    if (Device.write(Header) != Header.size())
-        return false;
+    const char* Refused = "The file could not be written.";
     const int64_t Stride = RowStride(Image.width(), Plan.Layout.BitCount);
     const int RowsPerChunk = static_cast<int>(std::max<int64_t>(1, (int64_t(256) << 10) / Stride));
-    std::vector<uchar> Chunk(static_cast<size_t>(Stride * RowsPerChunk));
+    std::vector<uchar> Chunk;
+    if (!TryResize(Chunk, static_cast<size_t>(Stride * RowsPerChunk)))
+        return NotEnoughMemory;
+    if (Device.write(Header) != Header.size())
+        return Refused;
     for (int Top = Image.height() - 1; Top >= 0; Top -= RowsPerChunk) {
         const int Rows = std::min(RowsPerChunk, Top + 1);
         EncodeRows(Image, Plan, Top, Rows, Chunk.data());
         const qint64 Bytes = Rows * Stride;
         if (Device.write(reinterpret_cast<const char*>(Chunk.data()), Bytes) != Bytes)
-            return false;
+            return Refused;
     }
-    return true;
+    return nullptr;
 }
 
 void Encode24Pixel(QRgb Color, uchar* Dst)
@@ -945,7 +950,7 @@ TPreparedFile PrepareFile(const QImage& Image, const TFileFormat& Format)
         ? Image
         : Image.convertToFormat(QImage::Format_RGB32);
     if (File.Rgb.isNull()) {
-        File.Failure = "Not enough memory for the picture.";
+        File.Failure = NotEnoughMemory;
         return File;
     }
     File.Plan = PlanFor(File.Rgb, Format);
@@ -963,8 +968,8 @@ bool WriteBmp(const QImage& Image, const TFileFormat& Format, QIODevice& Device,
 {
     const TPreparedFile File = PrepareFile(Image, Format);
     const char* Failure = File.Failure;
-    if (!Failure && !WriteFile(File.Rgb, File.Plan, File.Header, Device))
-        Failure = "The file could not be written.";
+    if (!Failure)
+        Failure = WriteFile(File.Rgb, File.Plan, File.Header, Device);
     if (Failure && Error)
         *Error = QString::fromLatin1(Failure);
     return !Failure;
@@ -973,9 +978,14 @@ bool WriteBmp(const QImage& Image, const TFileFormat& Format, QIODevice& Device,
 QByteArray WriteBmp(const QImage& Image, const TFileFormat& Format)
 {
     const TPreparedFile File = PrepareFile(Image, Format);
-    if (File.Failure)
+    if (File.Failure || !MemoryMayBeHad())
         return {};
-    QByteArray Data(static_cast<qsizetype>(File.Size), Qt::Uninitialized);
+    QByteArray Data;
+    try {
+        Data = QByteArray(static_cast<qsizetype>(File.Size), Qt::Uninitialized);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
     std::memcpy(Data.data(), File.Header.constData(), static_cast<size_t>(File.Header.size()));
     EncodeRows(File.Rgb, File.Plan, File.Rgb.height() - 1, File.Rgb.height(),
         reinterpret_cast<uchar*>(Data.data()) + File.Header.size());

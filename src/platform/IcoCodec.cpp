@@ -3,10 +3,13 @@
 
 #include "platform/PixelFormat.h"
 
+#include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <new>
 #include <optional>
@@ -379,33 +382,71 @@ void WriteInfoHeader(uchar* Out, int Width, int Height, std::uint32_t PixelBytes
     // Resolution, colours used and important colours stay 0.
 }
 
-void WriteColorRows(uchar* Out, const QImage& Color, std::int64_t RowBytes)
+// Puts one row of 32-bit pixels into the file's 24-bit colour row (when Color is given) or its
+// 1-bit mask row (when Mask is given), both zeroed. A pixel is transparent when Transparent(X)
+// says so; with Blacken it is black among the colours.
+template <typename TTransparent>
+void EncodeIconRow(
+    const QRgb* In, int Width, TTransparent Transparent, bool Blacken, uchar* Color, uchar* Mask)
 {
-    const int Height = Color.height();
-    for (int Y = 0; Y < Height; ++Y) {
-        const auto* In = reinterpret_cast<const QRgb*>(Color.constScanLine(Y));
-        uchar* Row = Out + RowBytes * (Height - 1 - Y);
-        for (int X = 0; X < Color.width(); ++X, Row += 3) {
-            Row[0] = static_cast<uchar>(qBlue(In[X]));
-            Row[1] = static_cast<uchar>(qGreen(In[X]));
-            Row[2] = static_cast<uchar>(qRed(In[X]));
+    for (int X = 0; X < Width; ++X) {
+        const bool Clear = Transparent(X);
+        if (Mask && Clear)
+            Mask[X / 8] |= static_cast<uchar>(0x80 >> (X % 8));
+        if (Color) {
+            const QRgb P = Clear && Blacken ? 0 : In[X];
+            Color[3 * X] = static_cast<uchar>(qBlue(P));
+            Color[3 * X + 1] = static_cast<uchar>(qGreen(P));
+            Color[3 * X + 2] = static_cast<uchar>(qRed(P));
         }
     }
 }
 
-// A white mask pixel is a set bit: transparent.
-void WriteMaskRows(uchar* Out, const QImage& Mask, std::int64_t RowBytes)
+// Fills picture row Y into a zeroed colour row of the file, or into a zeroed mask row.
+using TIconRow = std::function<void(int Y, uchar* Color, uchar* Mask)>;
+
+// Writes an icon of one 24-bit image with its mask to Device: the headers, the colour rows and
+// then the mask rows, each bottom-up and a few rows at a time.
+bool WriteIconRows(int Width, int Height, const TIconRow& Row, QIODevice& Device, QString* Error)
 {
-    if (Mask.isNull())
-        return;
-    const int Height = Mask.height();
-    for (int Y = 0; Y < Height; ++Y) {
-        const auto* In = reinterpret_cast<const QRgb*>(Mask.constScanLine(Y));
-        uchar* Row = Out + RowBytes * (Height - 1 - Y);
-        for (int X = 0; X < Mask.width(); ++X)
-            if ((In[X] & 0xFFFFFF) == 0xFFFFFF)
-                Row[X / 8] |= static_cast<uchar>(0x80 >> (X % 8));
-    }
+    if (!PictureSizeAllowed(Width, Height))
+        return Fail(Error, QStringLiteral("There is no picture to write, or it is too large for an icon."));
+    const std::int64_t RowBytes = RowBytesFor(Width, 24);
+    const std::int64_t MaskRowBytes = RowBytesFor(Width, 1);
+    const std::int64_t PixelBytes = (RowBytes + MaskRowBytes) * Height;
+    const std::int64_t ImageSize = InfoHeaderSize + PixelBytes;
+    if (ImageSize > std::numeric_limits<std::uint32_t>::max())
+        return Fail(Error, QStringLiteral("The picture is too large for an icon."));
+    const int RowsPerChunk
+        = static_cast<int>(std::max<std::int64_t>(1, (std::int64_t(256) << 10) / RowBytes));
+    std::vector<uchar> Chunk;
+    if (!TryResize(Chunk, static_cast<std::size_t>(RowBytes * RowsPerChunk)))
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
+
+    std::array<uchar, DirectoryHeaderSize + DirectoryEntrySize + InfoHeaderSize> Header {};
+    WriteDirectory(Header.data(), Width, Height, static_cast<std::uint32_t>(ImageSize));
+    WriteInfoHeader(Header.data() + DirectoryHeaderSize + DirectoryEntrySize, Width, Height,
+        static_cast<std::uint32_t>(PixelBytes));
+    const auto Put = [&Device](const uchar* Bytes, std::int64_t Count) {
+        return Device.write(reinterpret_cast<const char*>(Bytes), Count) == Count;
+    };
+    const auto PutRows = [&](bool Colors) {
+        const std::int64_t Stride = Colors ? RowBytes : MaskRowBytes;
+        for (int Top = Height - 1; Top >= 0; Top -= RowsPerChunk) {
+            const int Rows = std::min(RowsPerChunk, Top + 1);
+            std::fill_n(Chunk.begin(), Stride * Rows, uchar(0));
+            for (int I = 0; I < Rows; ++I) {
+                uchar* Out = Chunk.data() + Stride * I;
+                Row(Top - I, Colors ? Out : nullptr, Colors ? nullptr : Out);
+            }
+            if (!Put(Chunk.data(), Stride * Rows))
+                return false;
+        }
+        return true;
+    };
+    if (!Put(Header.data(), std::int64_t(Header.size())) || !PutRows(true) || !PutRows(false))
+        return Fail(Error, QStringLiteral("The file could not be written."));
+    return true;
 }
 
 } // namespace
@@ -438,35 +479,53 @@ bool ReadIco(const QByteArray& Data, TIconImages& Icon, QString* Error)
     return true;
 }
 
-QByteArray WriteIco(const TIconImages& Icon)
+bool WriteIco(const TIconImages& Icon, QIODevice& Device, QString* Error)
 {
-    const int Width = Icon.Color.width();
-    const int Height = Icon.Color.height();
-    if (Icon.Color.isNull() || !PictureSizeAllowed(Width, Height))
-        return QByteArray();
+    if (Icon.Color.isNull() || (!Icon.Mask.isNull() && Icon.Mask.size() != Icon.Color.size()))
+        return Fail(Error, QStringLiteral("The icon's images are missing or of different sizes."));
     // Without a mask every pixel is opaque.
-    if (!Icon.Mask.isNull() && Icon.Mask.size() != Icon.Color.size())
-        return QByteArray();
     const QImage Color = Icon.Color.convertToFormat(QImage::Format_RGB32);
     const QImage Mask = Icon.Mask.isNull() ? QImage() : Icon.Mask.convertToFormat(QImage::Format_RGB32);
     if (Color.isNull() || (Mask.isNull() && !Icon.Mask.isNull()))
-        return QByteArray();
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
+    const int Width = Color.width();
+    const TIconRow Row = [&](int Y, uchar* ColorRow, uchar* MaskRow) {
+        const auto* Masked = Mask.isNull() ? nullptr : reinterpret_cast<const QRgb*>(Mask.constScanLine(Y));
+        const auto Transparent = [Masked](int X) { return Masked && (Masked[X] & 0xFFFFFF) == 0xFFFFFF; };
+        EncodeIconRow(reinterpret_cast<const QRgb*>(Color.constScanLine(Y)), Width, Transparent, false,
+            ColorRow, MaskRow);
+    };
+    return WriteIconRows(Width, Color.height(), Row, Device, Error);
+}
 
-    const std::int64_t RowBytes = RowBytesFor(Width, 24);
-    const std::int64_t MaskRowBytes = RowBytesFor(Width, 1);
-    const std::int64_t PixelBytes = (RowBytes + MaskRowBytes) * Height;
-    const std::int64_t ImageSize = InfoHeaderSize + PixelBytes;
-    QByteArray Out;
+QByteArray WriteIco(const TIconImages& Icon)
+{
+    QByteArray Data;
     try {
-        Out = QByteArray(DirectoryHeaderSize + DirectoryEntrySize + ImageSize, '\0');
+        QBuffer Buffer(&Data);
+        Buffer.open(QIODevice::WriteOnly);
+        if (!WriteIco(Icon, Buffer))
+            return QByteArray();
     } catch (const std::bad_alloc&) {
         return QByteArray();
     }
-    auto* Bytes = reinterpret_cast<uchar*>(Out.data());
-    WriteDirectory(Bytes, Width, Height, static_cast<std::uint32_t>(ImageSize));
-    uchar* Image = Bytes + DirectoryHeaderSize + DirectoryEntrySize;
-    WriteInfoHeader(Image, Width, Height, static_cast<std::uint32_t>(PixelBytes));
-    WriteColorRows(Image + InfoHeaderSize, Color, RowBytes);
-    WriteMaskRows(Image + InfoHeaderSize + RowBytes * Height, Mask, MaskRowBytes);
-    return Out;
+    return Data;
+}
+
+bool WriteIco(const QImage& Picture, QRgb Transparent, QIODevice& Device, QString* Error)
+{
+    if (Picture.isNull())
+        return Fail(Error, QStringLiteral("There is no picture to write."));
+    const bool Direct = Picture.format() == QImage::Format_RGB32 || Picture.format() == QImage::Format_ARGB32;
+    const QImage Source = Direct ? Picture : Picture.convertToFormat(QImage::Format_RGB32);
+    if (Source.isNull())
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
+    const QRgb Key = Transparent & 0xFFFFFF;
+    const int Width = Source.width();
+    const TIconRow Row = [&](int Y, uchar* ColorRow, uchar* MaskRow) {
+        const auto* In = reinterpret_cast<const QRgb*>(Source.constScanLine(Y));
+        EncodeIconRow(
+            In, Width, [In, Key](int X) { return (In[X] & 0xFFFFFF) == Key; }, true, ColorRow, MaskRow);
+    };
+    return WriteIconRows(Width, Source.height(), Row, Device, Error);
 }

@@ -383,7 +383,7 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
 
     QImage Result = NewPictureImage(static_cast<int>(Width), static_cast<int>(Height));
     if (Result.isNull())
-        return Fail(Error, QStringLiteral("Not enough memory for the picture."));
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
     std::vector<JSAMPLE> CmykRow(Cmyk ? static_cast<std::size_t>(Width) * 4 : 0);
 
     const bool Decoded = Guarded(D.Err, [&] {
@@ -438,10 +438,12 @@ bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)
     const bool Direct = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32;
     const QImage Source = Direct ? Image : Image.convertToFormat(QImage::Format_RGB32);
     if (Source.isNull())
-        return Fail(Error, QStringLiteral("Not enough memory for the picture."));
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
 
     TEncoder E;
-    std::vector<JOCTET> Chunk(ChunkBytes);
+    std::vector<JOCTET> Chunk;
+    if (!TryResize(Chunk, ChunkBytes))
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
     E.Dest.Device = &Out;
     E.Dest.Chunk = Chunk.data();
     InstallErrorManager(E.Err, *reinterpret_cast<j_common_ptr>(&E.Info));
@@ -453,14 +455,18 @@ bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)
 bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error)
 {
     QByteArray Data;
-    // A first guess of the compressed size, so that the array seldom grows.
-    Data.reserve(
-        static_cast<qsizetype>(std::min<qint64>(qint64(Image.width()) * Image.height() / 4, 1 << 30)));
-    QBuffer Buffer(&Data);
-    Buffer.open(QIODevice::WriteOnly);
-    if (!WriteJpeg(Image, Quality, Buffer, Error))
-        return false;
-    Buffer.close();
+    try {
+        // A first guess of the compressed size, so that the array seldom grows.
+        Data.reserve(
+            static_cast<qsizetype>(std::min<qint64>(qint64(Image.width()) * Image.height() / 4, 1 << 30)));
+        QBuffer Buffer(&Data);
+        Buffer.open(QIODevice::WriteOnly);
+        if (!WriteJpeg(Image, Quality, Buffer, Error))
+            return false;
+        Buffer.close();
+    } catch (const std::bad_alloc&) {
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
+    }
     Out = std::move(Data);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "platform/Files.h"
 #include "platform/IcoCodec.h"
+#include "platform/PictureMemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -337,6 +338,30 @@ TEST(PictureFiles, AFailedWriteReportsFalseAndChangesNoFlag)
     TImagePic Empty;
     EXPECT_FALSE(Empty.SaveBitmap(Existing));
     EXPECT_EQ(FileBytes(Existing), Before);
+}
+
+// Every allocation of the writers is checked: without memory a save of each kind fails with
+// the reason, changes no flag and leaves the file that was there.
+TEST(PictureFiles, ASaveWithoutMemoryFailsAndLeavesTheOldFile)
+{
+    QTemporaryDir Dir;
+    for (const char* Ext : { "ico", "bmp", "jpg" }) {
+        const QString Name = Dir.filePath(QStringLiteral("kept.") + QLatin1String(Ext));
+        auto Pic = MakePic(40, 30, clRed);
+        ASSERT_TRUE(Pic->SaveBitmap(Name)) << Ext;
+        const QByteArray Before = FileBytes(Name);
+        Pic->SetPicture(Quadrants(40, 30));
+        Pic->SetModified(true);
+        {
+            const TMemoryShortage NoMemory;
+            EXPECT_FALSE(Pic->SaveBitmap(Name)) << Ext;
+        }
+        EXPECT_EQ(Pic->FileError(), QLatin1String(NotEnoughMemory)) << Ext;
+        EXPECT_TRUE(Pic->Modified()) << Ext;
+        EXPECT_EQ(FileBytes(Name), Before) << Ext;
+        ASSERT_TRUE(Pic->SaveBitmap(Name)) << Ext << ": with memory again";
+        EXPECT_NE(FileBytes(Name), Before) << Ext;
+    }
 }
 
 TEST(PictureFiles, InitBitmapReadsQuietly)

@@ -2,7 +2,9 @@
 
 #include "TestSupport.h"
 #include "platform/Files.h"
+#include "platform/PictureMemory.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
 #include <QtEndian>
 #include <functional>
@@ -279,6 +281,40 @@ TEST(IcoWrite, WithoutAMaskEveryPixelIsOpaque)
     ASSERT_TRUE(ReadIco(WriteIco(Icon), Back));
     EXPECT_TRUE(ImageIs(Back.Mask, NoMask));
     EXPECT_TRUE(ImageIs(Back.Color, [&](int X, int Y) { return Icon.Color.pixel(X, Y); }));
+}
+
+// A picture written with a key colour gives the icon of its two images: the key's pixels
+// transparent and black, the others as they are. It goes out a few rows at a time, and a device
+// that refuses bytes, or memory that cannot be had, fails the write with the reason.
+TEST(IcoWrite, APictureWithAKeyColourWritesTheIconOfItsTwoImages)
+{
+    const TIconImages Random = RandomIcon(300, 301, 9);
+    QImage Picture = Random.Color.copy();
+    TIconImages Expected { Random.Color.copy(), Random.Mask.copy() };
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X) {
+            const bool Transparent = Random.Mask.pixel(X, Y) == White;
+            Picture.setPixel(X, Y,
+                Transparent ? White : (Picture.pixel(X, Y) == White ? 0xFFFFFFFE : Picture.pixel(X, Y)));
+            Expected.Color.setPixel(X, Y, Transparent ? Black : Picture.pixel(X, Y));
+        }
+    QByteArray Data;
+    QBuffer Buffer(&Data);
+    Buffer.open(QIODevice::WriteOnly);
+    QString Error;
+    ASSERT_TRUE(WriteIco(Picture, White, Buffer, &Error)) << Error.toStdString();
+    EXPECT_EQ(Data, WriteIco(Expected));
+
+    TTrickleDevice Refusing(QByteArray(), 1000, 5000);
+    Refusing.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(WriteIco(Picture, White, Refusing, &Error));
+    EXPECT_EQ(Error, QStringLiteral("The file could not be written."));
+    QBuffer Unused;
+    Unused.open(QIODevice::WriteOnly);
+    const TMemoryShortage NoMemory;
+    EXPECT_FALSE(WriteIco(Picture, White, Unused, &Error));
+    EXPECT_EQ(Error, QLatin1String(NotEnoughMemory));
+    EXPECT_EQ(Unused.size(), 0) << "nothing written";
 }
 
 TEST(IcoWrite, RefusesWhatItCannotWrite)

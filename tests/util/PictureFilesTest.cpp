@@ -65,8 +65,9 @@ TEST(PictureKinds, EachKindIsReadAndAnIconsTransparentPixelsTakeTheColourAsked)
     EXPECT_EQ(B.Width(), 5);
     EXPECT_EQ(B.Height(), 4);
     for (TColor Transparent : { clWhite, TColor(0x0080C0C0) }) {
-        ASSERT_TRUE(
-            LoadPictureFile(Dir.filePath(QStringLiteral("d.ico")), B, { .IconTransparent = Transparent }));
+        TPictureReading How;
+        How.IconTransparent = Transparent;
+        ASSERT_TRUE(LoadPictureFile(Dir.filePath(QStringLiteral("d.ico")), B, How));
         EXPECT_EQ(B.Canvas().Pixels(0, 0), Transparent);
         EXPECT_EQ(B.Canvas().Pixels(1, 0), clBlack);
     }
@@ -95,8 +96,9 @@ TEST(PictureKinds, AFileThatCannotBeReadLeavesTheTargetAsItWas)
     for (const auto& Case : Cases) {
         TBitmap B = Solid(1, 1, clRed);
         QString Error;
-        EXPECT_FALSE(LoadPictureFile(
-            Dir.filePath(QString::fromLatin1(Case.Name)), B, { .MaxFileBytes = Case.MaxFileBytes }, &Error))
+        TPictureReading How;
+        How.MaxFileBytes = Case.MaxFileBytes;
+        EXPECT_FALSE(LoadPictureFile(Dir.filePath(QString::fromLatin1(Case.Name)), B, How, &Error))
             << Case.Name;
         EXPECT_FALSE(Error.isEmpty()) << Case.Name;
         EXPECT_EQ(B.Width(), 1) << Case.Name;
