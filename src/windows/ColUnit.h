@@ -8,6 +8,7 @@
 #include "controls/ControlTypes.h"
 #include "controls/RammeX.h"
 #include "platform/Colors.h"
+#include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
 
 #include <QPointer>
@@ -93,6 +94,7 @@ private:
     TRammeGrundX FPalRamme;
     TRammeFeltX FRulKnap;
     TRammeFeltX FBWposR;
+    TShaftPainters FShaftLook;
     QPointer<TPalform> FPalform;
     QPointer<TSortform> FSortform;
     int FFeltAntal = 16;
