@@ -305,9 +305,10 @@ void TColform::PaletteClicked(TMouseButton Button, int FeltNr)
     const TColor Col = ColPal->GetColor(FeltNr);
     if (Col == clNone)
         return;
-    HandToPicture(Button, Col);
     if (OnPaletteColour)
         OnPaletteColour(this, Button, Col);
+    else
+        HandToPicture(Button, Col);
 }
 
 void TColform::HandToPicture(TMouseButton Button, TColor Col)
