@@ -4,7 +4,10 @@
 #include "app/Main.h"
 #include "controls/ColorPan.h"
 #include "picture/ImagePic.h"
+#include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
+#include "windows/Palbox.h"
+#include "windows/SorterUnit.h"
 
 void TMainform::WireColourBox()
 {
@@ -22,6 +25,35 @@ void TMainform::WireColourBox()
             Strip->OnMus = [this, Strip](TKnapPan*, TMouseButton Button, int FeltNr) {
                 Farveform->ColourClicked(Button, Strip->GetColor(FeltNr));
             };
+    WirePaletteWindows();
+}
+
+// The colour box chooses its palette file in the palette dialog and sorts its large palette in
+// the sort dialog (palette 1). A colour clicked in the palette box goes through the colour box
+// as a click on its own palette does, and the palette box shows the colour box's tool colours.
+void TMainform::WirePaletteWindows()
+{
+    if (Palform)
+        Farveform->OnChoosePalette = [this](TFarveform*) {
+            if (!Palform)
+                return QString();
+            Palform->SetHentBox(true);
+            Palform->Clear();
+            return Palform->ShowModal() == QDialog::Accepted ? Palform->Filnavn() : QString();
+        };
+    if (Sortform)
+        Farveform->OnSortPalette = [this](TFarveform*, TColorPan* Palette) {
+            Sortform->SetPalette(1, Palette);
+            Sortform->SetPalnummer(1);
+            Sortform->ShowWindow();
+        };
+    if (!Colform)
+        return;
+    Colform->OnPaletteColour
+        = [this](TColform*, TMouseButton Button, TColor Col) { Farveform->ColourClicked(Button, Col); };
+    Colform->OnToolColour = [this](TColform*, TColor Col) { Farveform->SetOutFarve(Col, true, true); };
+    Farveform->OnToolColour
+        = [this](TFarveform*, int FeltNr, TColor Col) { Colform->PFpal->FarveFelt(FeltNr, Col); };
 }
 
 void TMainform::ShowInColourBox(TMouseButton Button, TColor Colour)

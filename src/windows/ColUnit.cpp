@@ -60,11 +60,10 @@ TColform::TColform(TWindowContext& Context)
     BuildPalette();
     Fremstil = BuildMaker();
 
-    auto* Counts = new QHBoxLayout;
-    Counts->addWidget(PFpal);
-    Counts->addStretch();
-    Counts->addWidget(AntalIaltLabel);
-    Counts->addWidget(AntalInfo);
+    auto* ToolAndCount = new QHBoxLayout;
+    ToolAndCount->addWidget(PFpal);
+    ToolAndCount->addWidget(AntalIaltLabel, 1);
+    ToolAndCount->addWidget(AntalInfo);
     auto* Top = new QHBoxLayout;
     Top->setSpacing(0);
     Top->addWidget(ColPal);
@@ -73,7 +72,7 @@ TColform::TColform(TWindowContext& Context)
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(4, 4, 4, 4);
     Whole->addLayout(Top);
-    Whole->addLayout(Counts);
+    Whole->addLayout(ToolAndCount);
     Whole->addWidget(Fremstil);
     Whole->addStretch();
 
@@ -119,7 +118,7 @@ void TColform::BuildPalette()
     ColPal->setFixedSize(PaletteColumns * FieldSide + 10, PaletteRows * FieldSide + 10);
 
     Colrul = new TRulskakt(this);
-    Colrul->SetRammeYdre(&FRammeIndNoA);
+    Colrul->SetRammeYdre(&FShaftLook.RulRamme); // a light track under the knob
     Colrul->SetRammeKnap(&FRulKnap);
     Colrul->SetRammePos(&FBWposR);
     Colrul->SetMedMark(true);
@@ -140,6 +139,8 @@ void TColform::BuildPalette()
     PFpal->setFixedSize(3 * 22 + 6, 26);
 
     AntalIaltLabel = new QLabel(this);
+    AntalIaltLabel->setWordWrap(true); // the English text is long for the dock panel
+    AntalIaltLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     AntalInfo = new QLineEdit(this);
     AntalInfo->setReadOnly(true);
     AntalInfo->setFocusPolicy(Qt::NoFocus);
@@ -304,9 +305,10 @@ void TColform::PaletteClicked(TMouseButton Button, int FeltNr)
     const TColor Col = ColPal->GetColor(FeltNr);
     if (Col == clNone)
         return;
-    HandToPicture(Button, Col);
     if (OnPaletteColour)
         OnPaletteColour(this, Button, Col);
+    else
+        HandToPicture(Button, Col);
 }
 
 void TColform::HandToPicture(TMouseButton Button, TColor Col)

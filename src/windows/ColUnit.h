@@ -8,6 +8,7 @@
 #include "controls/ControlTypes.h"
 #include "controls/RammeX.h"
 #include "platform/Colors.h"
+#include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
 
 #include <QPointer>
@@ -51,15 +52,16 @@ public:
     // asking before it overwrites; a failed write is reported.
     void GemPalette();
 
-    // A palette field was clicked: the colour and the button (left pen, right fill, middle
-    // middle colour); the picture has it already. For the colour box to follow.
+    // A palette field was clicked with Button: the colour box makes Col its current colour and
+    // hands it to the picture (left pen, right fill, middle the middle colour). While this is
+    // unassigned the palette box hands the colour to the picture itself.
     std::function<void(TColform* Sender, TMouseButton Button, TColor Col)> OnPaletteColour;
     // A tool-colour field was clicked: the colour becomes the colour box's current colour.
     std::function<void(TColform* Sender, TColor Col)> OnToolColour;
 
     TColorPan* ColPal = nullptr;
     TRulskakt* Colrul = nullptr;
-    TColorPan* PFpal = nullptr; // pen, middle and fill colour of the active picture
+    TColorPan* PFpal = nullptr; // pen, middle and fill colour of the active picture (and of the colour box)
     QLineEdit* AntalInfo = nullptr; // the number of colours in the palette
     QLineEdit* FeltAntalEdit = nullptr;
     std::array<QPushButton*, 10> CountButtons {}; // 8, 16, 32, 64, 256, then 20, 22, 30, 36, 44
@@ -93,6 +95,7 @@ private:
     TRammeGrundX FPalRamme;
     TRammeFeltX FRulKnap;
     TRammeFeltX FBWposR;
+    TShaftPainters FShaftLook;
     QPointer<TPalform> FPalform;
     QPointer<TSortform> FSortform;
     int FFeltAntal = 16;

@@ -1,11 +1,12 @@
 // The commands of the colour dialogs end to end on a picture: the colour reduction with the
 // regulate dialog's degrees, the two commands that show the regulate and adjust dialogs,
-// the adjust command behind the adjust dialog's button, and the palette box working with
-// the palette and sort dialogs the main window made.
+// the adjust command behind the adjust dialog's button, and the palette box and colour box
+// working with each other and with the palette and sort dialogs the main window made.
 #include "app/Main.h"
 #include "app/VimloUnit.h"
 #include "controls/ColorPan.h"
 #include "windows/ColUnit.h"
+#include "windows/FarveBox.h"
 #include "windows/JustUnit.h"
 #include "windows/Palbox.h"
 #include "windows/ReguUnit.h"
@@ -142,6 +143,45 @@ TEST_F(ColourDialogCommandsTest, PaletteBoxWorksWithTheMainWindowsDialogs)
     const QString Saved
         = Main->WindowContext().Folder(TProgramFolder::Palettes) + QStringLiteral("/Egen.pal");
     EXPECT_EQ(ReadBytes(Saved).size(), 16 * 4);
+}
+
+TEST_F(ColourDialogCommandsTest, ColourBoxAndPaletteBoxWorkTogether)
+{
+    TImagePic* Image = NewPicture(clWhite);
+    TFarveform* Colour = Main->Farveform;
+    TColform* Palette = Main->Colform;
+
+    // A palette box colour goes through the colour box to the picture; both boxes show it.
+    Palette->ColPal->OnMus(Palette->ColPal, mbRight, 6); // red
+    EXPECT_EQ(Colour->OutFarve(), clRed);
+    EXPECT_EQ(Image->BrushColor(), clRed);
+    EXPECT_EQ(Colour->PFpal->GetColor(2), clRed);
+    EXPECT_EQ(Palette->PFpal->GetColor(2), clRed);
+    EXPECT_EQ(Colour->Fadepal->GetColor(2), clRed);
+    Palette->PFpal->OnMus(Palette->PFpal, mbLeft, 0);
+    EXPECT_EQ(Colour->OutFarve(), Image->PenColor());
+
+    // The colour box chooses its palette file in the palette dialog ...
+    const QString Folder = Main->WindowContext().Folder(TProgramFolder::Palettes);
+    ASSERT_TRUE(WriteBytes(Folder + QStringLiteral("/Tre.pal"), PaletteFileBytes({ clBlue, clLime, clRed })));
+    Main->Palform->OnShowModal = [](TPalform* Sender) {
+        EXPECT_TRUE(Sender->HentBox());
+        Sender->FileClicked(QStringLiteral("Tre.pal"));
+        Sender->OkKnap->click();
+        return Sender->result();
+    };
+    Colour->ChoosePaletteFile();
+    EXPECT_EQ(Main->Shared.PalFilnavn, Folder + QStringLiteral("/Tre.pal"));
+    EXPECT_EQ(Colour->BigSpal->AntalIalt(), 3);
+
+    // ... and sorts its large palette in the sort dialog.
+    Main->Sortform->SetPalnummer(0);
+    Colour->SortPalette();
+    EXPECT_EQ(Main->Sortform->Palnummer(), 1);
+    EXPECT_TRUE(Main->Sortform->Visible());
+    Main->Sortform->RealiserKnap->click();
+    EXPECT_EQ(Colour->BigSpal->GetColor(0), clLime) << "green weighs most with 8, 16, 1";
+    EXPECT_EQ(Colour->BigSpal->GetColor(2), clBlue);
 }
 
 } // namespace

@@ -209,10 +209,6 @@ TEST_F(PaletteBoxTest, ClickedColoursGoToThePictureByTheMouseButton)
     auto Pic = MakePic();
     Context.SetActive(Pic.get());
     EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Pic->PenColor(), Pic->MellemFarve(), Pic->BrushColor() }));
-    std::vector<std::pair<TMouseButton, TColor>> Told;
-    Box->OnPaletteColour = [&](TColform*, TMouseButton Button, TColor Col) {
-        Told.push_back({ Button, Col });
-    };
     const TColor Yellow = StandardColour(5);
     const TColor Teal = StandardColour(12);
     const TColor Navy = StandardColour(16);
@@ -223,20 +219,28 @@ TEST_F(PaletteBoxTest, ClickedColoursGoToThePictureByTheMouseButton)
     EXPECT_EQ(Pic->BrushColor(), Teal);
     EXPECT_EQ(Pic->MellemFarve(), Navy);
     EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Yellow, Navy, Teal }));
-    EXPECT_EQ(Told.size(), 3u);
-    EXPECT_EQ(Told[1], std::make_pair(mbRight, Teal));
 
-    // A tool-colour field only tells the colour box; without a picture nothing is handed.
+    // Without a picture nothing is handed.
+    Context.SetActive(nullptr);
+    Box->ColPal->OnMus(Box->ColPal, mbLeft, 0);
+    EXPECT_EQ(Pic->PenColor(), Yellow);
+    EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Yellow, Navy, Teal }));
+
+    // With a colour box to take them, the colours go to it and it hands them on; a tool-colour
+    // field only makes its colour the colour box's.
+    Context.SetActive(Pic.get());
+    std::vector<std::pair<TMouseButton, TColor>> Told;
+    Box->OnPaletteColour = [&](TColform*, TMouseButton Button, TColor Col) {
+        Told.push_back({ Button, Col });
+    };
+    Box->ColPal->OnMus(Box->ColPal, mbRight, 0);
+    EXPECT_EQ(Told, (std::vector<std::pair<TMouseButton, TColor>> { { mbRight, clWhite } }));
+    EXPECT_EQ(Pic->BrushColor(), Teal) << "the colour box hands it on";
     TColor ToolColour = clNone;
     Box->OnToolColour = [&](TColform*, TColor Col) { ToolColour = Col; };
     Box->PFpal->OnMus(Box->PFpal, mbRight, 1);
     EXPECT_EQ(ToolColour, Navy);
     EXPECT_EQ(Pic->BrushColor(), Teal);
-    Context.SetActive(nullptr);
-    Box->ColPal->OnMus(Box->ColPal, mbLeft, 0);
-    EXPECT_EQ(Pic->PenColor(), Yellow);
-    EXPECT_EQ(Told.size(), 4u) << "the colour box still takes the colour";
-    EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Yellow, Navy, Teal }));
 
     // Another picture brings its own colours.
     auto Other = MakePic();
