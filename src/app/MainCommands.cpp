@@ -520,7 +520,7 @@ void TMainform::CreateViewActions()
         Image->GetFocusXY(Fx1, Fy1, Fx2, Fy2);
         Image->FjernFocus();
         const QPointer<TImagePic> Shown(Image);
-        ProcessPending();
+        ProcessPendingEvents();
         if (!Shown || ActiveImage() != Shown)
             return; // the picture went while the events ran
         const QRect Area = FocusZoomArea(Fx1, Fy1, Fx2, Fy2, Opt);
