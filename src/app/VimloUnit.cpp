@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/NewSheet.h"
 #include "controls/ColorPan.h"
+#include "controls/ControlTypes.h"
 #include "platform/Application.h"
 #include "platform/Messages.h"
 #include "windows/FarveBox.h"
@@ -26,14 +27,6 @@
 #include <climits>
 
 namespace {
-
-void PaintBackground(QWidget* Widget, TColor Colour)
-{
-    QPalette Palette = Widget->palette();
-    Palette.setColor(QPalette::Window, ToQColor(Colour));
-    Widget->setPalette(Palette);
-    Widget->setAutoFillBackground(true);
-}
 
 TFont BoldCourier(int Height)
 {

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 std::uint16_t KeyCodeOf(const QKeyEvent& Event)
 {
@@ -80,4 +81,12 @@ TMouseButton MouseButtonOf(int QtButton)
     if (QtButton == Qt::MiddleButton)
         return mbMiddle;
     return mbLeft;
+}
+
+void PaintBackground(QWidget* Widget, TColor Colour)
+{
+    QPalette Palette = Widget->palette();
+    Palette.setColor(QPalette::Window, ToQColor(Colour));
+    Widget->setPalette(Palette);
+    Widget->setAutoFillBackground(true);
 }

@@ -2,10 +2,13 @@
 // key codes the keyboard handlers receive, with their translation from Qt's events.
 #pragma once
 
+#include "platform/Colors.h"
+
 #include <cstdint>
 
 class QInputEvent;
 class QKeyEvent;
+class QWidget;
 
 enum TSprogtype { stDansk, stEngelsk };
 
@@ -49,3 +52,6 @@ std::uint16_t KeyCodeOf(const QKeyEvent& Event);
 TShiftState ShiftStateOf(const QInputEvent& Event);
 // The button of a mouse event (Qt::MouseButton); anything but right and middle counts as left.
 TMouseButton MouseButtonOf(int QtButton);
+
+// Gives Widget a background of one colour, painted before its own painting.
+void PaintBackground(QWidget* Widget, TColor Colour);

@@ -1,6 +1,7 @@
 #include "windows/ZoomUnit.h"
 
 #include "app/Options.h"
+#include "controls/ControlTypes.h"
 #include "picture/ImagePic.h"
 #include "picture/PixelPic.h"
 
@@ -10,18 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-
-void PaintBackground(QWidget* Widget, TColor Colour)
-{
-    QPalette Palette = Widget->palette();
-    Palette.setColor(QPalette::Window, ToQColor(Colour));
-    Widget->setPalette(Palette);
-    Widget->setAutoFillBackground(true);
-}
-
-} // namespace
 
 TZoomform::TZoomform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Zoom"), QStringLiteral("Zoom"))

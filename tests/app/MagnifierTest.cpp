@@ -74,6 +74,28 @@ protected:
         return FromQRgb(Mini.grab().toImage().pixel(R.Left + 1, R.Top + 1));
     }
 
+    // The pencil draws through the magnifier at picture pixel Through, and in the picture
+    // itself at Direct: both dots are in the picture and both show in the magnifier.
+    void ExpectDrawingBothWays(TPixelPic& Mini, TImagePic& Image, TPoint Through, TPoint Direct)
+    {
+        Main->ChooseTool(1);
+        ClickPixel(Mini, Through.X, Through.Y);
+        EXPECT_EQ(Image.Picture().Canvas().Pixels(Through.X, Through.Y), clBlack);
+        Image.MouseDown(Qt::LeftButton, NoShift, Direct.X, Direct.Y);
+        Image.MouseUp(Qt::LeftButton, NoShift, Direct.X, Direct.Y);
+        Settle();
+        EXPECT_EQ(CellColour(Mini, Through.X, Through.Y), clBlack);
+        EXPECT_EQ(CellColour(Mini, Direct.X, Direct.Y), clBlack) << "the picture's own change shows";
+    }
+
+    // The status bar's position panels after the mouse moved over cell (V, L).
+    QString HoverStatus(TPixelPic& Mini, int V, int L)
+    {
+        const TRect Cell = Mini.CellRect(V, L);
+        Mini.MouseMove(NoShift, Cell.Left + 1, Cell.Top + 1);
+        return Main->StatusX->text() + u' ' + Main->StatusY->text();
+    }
+
     TMainWindowScope Scope;
     std::unique_ptr<TMainform> Main;
 };
@@ -95,25 +117,8 @@ TEST_F(MagnifierTest, PictureZoomShowsThePictureBesideItAndDrawsInIt)
     EXPECT_EQ(Mini.Felter().GridFarve(), clBlue);
     EXPECT_EQ(Mini.pos(), QPoint(2 * Main->Opt.GMargenL + 30, Main->Opt.GMargenV));
     Settle();
-
-    // A tool draws through the magnifier into the picture.
-    Main->ChooseTool(1);
-    ClickPixel(Mini, 4, 5);
-    EXPECT_EQ(Form->Image->Picture().Canvas().Pixels(4, 5), clBlack);
-    Settle();
-    EXPECT_EQ(CellColour(Mini, 4, 5), clBlack);
-
-    // What is drawn in the picture itself shows in the magnifier.
-    Form->Image->MouseDown(Qt::LeftButton, NoShift, 20, 10);
-    Form->Image->MouseUp(Qt::LeftButton, NoShift, 20, 10);
-    Settle();
-    EXPECT_EQ(CellColour(Mini, 20, 10), clBlack);
-
-    // The hover shows the picture position in the status bar.
-    const TRect Cell = Mini.CellRect(8, 3);
-    Mini.MouseMove(NoShift, Cell.Left + 1, Cell.Top + 1);
-    EXPECT_EQ(Main->StatusX->text(), QStringLiteral("X: 7"));
-    EXPECT_EQ(Main->StatusY->text(), QStringLiteral("Y: 2"));
+    ExpectDrawingBothWays(Mini, *Form->Image, Point(4, 5), Point(20, 10));
+    EXPECT_EQ(HoverStatus(Mini, 8, 3), QStringLiteral("X: 7 Y: 2"));
 
     Run("AMiniPix");
     EXPECT_FALSE(Form->MiniPix());
@@ -144,19 +149,8 @@ TEST_F(MagnifierTest, FocusZoomShowsTheFocusInTheZoomWindow)
     EXPECT_TRUE(Form->FocusZoom());
     EXPECT_TRUE(Checked("AFocusZoom"));
     Settle();
-
-    // Drawing in the zoom window draws in the picture; the picture's own changes show there.
-    Main->ChooseTool(1);
-    ClickPixel(Felt, 5, 7);
-    EXPECT_EQ(Form->Image->Picture().Canvas().Pixels(5, 7), clBlack);
-    Form->Image->MouseDown(Qt::LeftButton, NoShift, 12, 14);
-    Form->Image->MouseUp(Qt::LeftButton, NoShift, 12, 14);
-    Settle();
-    EXPECT_EQ(CellColour(Felt, 12, 14), clBlack);
-    const TRect Cell = Felt.CellRect(2, 1);
-    Felt.MouseMove(NoShift, Cell.Left + 1, Cell.Top + 1);
-    EXPECT_EQ(Main->StatusX->text(), QStringLiteral("X: 5"));
-    EXPECT_EQ(Main->StatusY->text(), QStringLiteral("Y: 6"));
+    ExpectDrawingBothWays(Felt, *Form->Image, Point(5, 7), Point(12, 14));
+    EXPECT_EQ(HoverStatus(Felt, 2, 1), QStringLiteral("X: 5 Y: 6"));
 
     // Closing the zoom window turns the focus zoom off.
     Zoom.close();
