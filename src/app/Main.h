@@ -324,6 +324,7 @@ public:
     // Assigns the commands and panels that take the colour box's colours (after the tool windows
     // are made).
     void WireColourBox();
+    void WireColourBoxWindows();
     // A colour clicked in one of the specific or transparent colour panels: unless it is empty,
     // the colour box is shown with it as its current colour and in the fade field of the button.
     void ShowInColourBox(TMouseButton Button, TColor Colour);

@@ -1,10 +1,17 @@
-// The colour box's links with the main window: the commands that take its current colour, the
-// hexadecimal colour field, the icon colour strip, the specific and transparent colour panels,
-// and the colour rule that follows the active picture together with its tool colours.
+// The colour box's links with the main window and the other windows: the commands that take its
+// current colour, the hexadecimal colour field, the icon colour strip, the specific and
+// transparent colour panels, the colour rule that follows the active picture together with its
+// tool colours, the palette and sort dialogs it opens and the palette box's colours.
 #include "app/Main.h"
 #include "controls/ColorPan.h"
 #include "picture/ImagePic.h"
+#include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
+#include "windows/Palbox.h"
+#include "windows/SorterUnit.h"
+
+#include <QDialog>
+#include <QPointer>
 
 void TMainform::WireColourBox()
 {
@@ -22,6 +29,35 @@ void TMainform::WireColourBox()
             Strip->OnMus = [this, Strip](TKnapPan*, TMouseButton Button, int FeltNr) {
                 Farveform->ColourClicked(Button, Strip->GetColor(FeltNr));
             };
+    WireColourBoxWindows();
+}
+
+// "Vælg palette" chooses in the palette dialog, the sort button sorts in the sort dialog, and
+// the palette box's colours go through the colour box, whose tool colours it shows.
+void TMainform::WireColourBoxWindows()
+{
+    if (Palform)
+        Farveform->OnChoosePalette = [this](TFarveform*) {
+            const QPointer<TPalform> Dialog(Palform);
+            Dialog->SetHentBox(true);
+            Dialog->Clear();
+            if (Dialog->ShowModal() != QDialog::Accepted || !Dialog)
+                return QString();
+            return Dialog->Filnavn();
+        };
+    if (Sortform)
+        Farveform->OnSortPalette = [this](TFarveform*, TColorPan* Palette) {
+            Sortform->SetPalette(1, Palette);
+            Sortform->SetPalnummer(1);
+            Sortform->ShowWindow();
+        };
+    if (Colform) {
+        Colform->OnPaletteColour
+            = [this](TColform*, TMouseButton Button, TColor Col) { Farveform->ColourClicked(Button, Col); };
+        Colform->OnToolColour = [this](TColform*, TColor Col) { Farveform->SetOutFarve(Col, true, true); };
+        Farveform->OnToolColour
+            = [this](TFarveform*, int FeltNr, TColor Col) { Colform->PFpal->FarveFelt(FeltNr, Col); };
+    }
 }
 
 void TMainform::ShowInColourBox(TMouseButton Button, TColor Colour)
