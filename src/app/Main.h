@@ -325,7 +325,7 @@ public:
     // are made).
     void WireColourBox();
     // Links the colour box with the palette box and with the palette and sort dialogs.
-    void WirePaletteWindows();
+    void WireColourBoxWindows();
     // A colour clicked in one of the specific or transparent colour panels: unless it is empty,
     // the colour box is shown with it as its current colour and in the fade field of the button.
     void ShowInColourBox(TMouseButton Button, TColor Colour);

@@ -1,6 +1,7 @@
-// The colour box's links with the main window: the commands that take its current colour, the
-// hexadecimal colour field, the icon colour strip, the specific and transparent colour panels,
-// and the colour rule that follows the active picture together with its tool colours.
+// The colour box's links with the main window and the other windows: the commands that take its
+// current colour, the hexadecimal colour field, the icon colour strip, the specific and
+// transparent colour panels, the colour rule that follows the active picture together with its
+// tool colours, the palette and sort dialogs it opens and the palette box's colours.
 #include "app/Main.h"
 #include "controls/ColorPan.h"
 #include "picture/ImagePic.h"
@@ -8,6 +9,9 @@
 #include "windows/FarveBox.h"
 #include "windows/Palbox.h"
 #include "windows/SorterUnit.h"
+
+#include <QDialog>
+#include <QPointer>
 
 void TMainform::WireColourBox()
 {
@@ -25,21 +29,21 @@ void TMainform::WireColourBox()
             Strip->OnMus = [this, Strip](TKnapPan*, TMouseButton Button, int FeltNr) {
                 Farveform->ColourClicked(Button, Strip->GetColor(FeltNr));
             };
-    WirePaletteWindows();
+    WireColourBoxWindows();
 }
 
-// The colour box chooses its palette file in the palette dialog and sorts its large palette in
-// the sort dialog (palette 1). A colour clicked in the palette box goes through the colour box
-// as a click on its own palette does, and the palette box shows the colour box's tool colours.
-void TMainform::WirePaletteWindows()
+// "Vælg palette" chooses in the palette dialog, the sort button sorts in the sort dialog, and
+// the palette box's colours go through the colour box, whose tool colours it shows.
+void TMainform::WireColourBoxWindows()
 {
     if (Palform)
         Farveform->OnChoosePalette = [this](TFarveform*) {
-            if (!Palform)
+            const QPointer<TPalform> Dialog(Palform);
+            Dialog->SetHentBox(true);
+            Dialog->Clear();
+            if (Dialog->ShowModal() != QDialog::Accepted || !Dialog)
                 return QString();
-            Palform->SetHentBox(true);
-            Palform->Clear();
-            return Palform->ShowModal() == QDialog::Accepted ? Palform->Filnavn() : QString();
+            return Dialog->Filnavn();
         };
     if (Sortform)
         Farveform->OnSortPalette = [this](TFarveform*, TColorPan* Palette) {
@@ -47,13 +51,13 @@ void TMainform::WirePaletteWindows()
             Sortform->SetPalnummer(1);
             Sortform->ShowWindow();
         };
-    if (!Colform)
-        return;
-    Colform->OnPaletteColour
-        = [this](TColform*, TMouseButton Button, TColor Col) { Farveform->ColourClicked(Button, Col); };
-    Colform->OnToolColour = [this](TColform*, TColor Col) { Farveform->SetOutFarve(Col, true, true); };
-    Farveform->OnToolColour
-        = [this](TFarveform*, int FeltNr, TColor Col) { Colform->PFpal->FarveFelt(FeltNr, Col); };
+    if (Colform) {
+        Colform->OnPaletteColour
+            = [this](TColform*, TMouseButton Button, TColor Col) { Farveform->ColourClicked(Button, Col); };
+        Colform->OnToolColour = [this](TColform*, TColor Col) { Farveform->SetOutFarve(Col, true, true); };
+        Farveform->OnToolColour
+            = [this](TFarveform*, int FeltNr, TColor Col) { Colform->PFpal->FarveFelt(FeltNr, Col); };
+    }
 }
 
 void TMainform::ShowInColourBox(TMouseButton Button, TColor Colour)

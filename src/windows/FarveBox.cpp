@@ -103,7 +103,11 @@ TFarveform::TFarveform(TWindowContext& Context)
     });
 }
 
-TFarveform::~TFarveform() = default;
+TFarveform::~TFarveform()
+{
+    // The controls go before the painters they point at.
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 // ---- the current colour ----
 

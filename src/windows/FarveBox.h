@@ -31,6 +31,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
 class QPushButton;

@@ -5,6 +5,7 @@
 #include "controls/ColorPan.h"
 #include "controls/FramedControls.h"
 #include "controls/Rulskakt.h"
+#include "util/Utf8.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -89,7 +90,7 @@ QString TFarveform::InformaTekst(int Nr, bool Engelsk, const QString& Navn, cons
     for (const THint& H : Hints) {
         if (H.Nr != Nr)
             continue;
-        QString Text = QString::fromUtf8(Engelsk ? H.English : H.Danish);
+        QString Text = U(Engelsk ? H.English : H.Danish);
         if (!Text.endsWith(QStringLiteral(": ")))
             return Text;
         Text += Navn;

@@ -6,6 +6,7 @@
 #include "controls/ColorPan.h"
 #include "controls/FramedControls.h"
 #include "controls/Rulskakt.h"
+#include "util/Utf8.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -137,7 +138,7 @@ void TFarveform::SetupPainters()
 
 void TFarveform::AddText(QWidget* Control, const char* Danish, const char* English)
 {
-    FTexts.push_back({ Control, QString::fromUtf8(Danish), QString::fromUtf8(English) });
+    FTexts.push_back({ Control, U(Danish), U(English) });
 }
 
 TColorPan* TFarveform::NewPanel(QWidget* Parent, int Columns, int Rows, int Count)
@@ -470,7 +471,7 @@ QWidget* TFarveform::BuildCopyButtons()
     // P pen, M middle, F fill: the source before the arrow, the target after it.
     const char* const Texts[] = { "P → M", "P → F", "M → P", "M → F", "F → P", "F → M" };
     for (int I = 0; I < 6; ++I) {
-        KopierKnap[std::size_t(I)] = NewToolButton(Box, QIcon(), QString::fromUtf8(Texts[I]));
+        KopierKnap[std::size_t(I)] = NewToolButton(Box, QIcon(), U(Texts[I]));
         KopierKnap[std::size_t(I)]->setObjectName(QStringLiteral("KopierKnap%1").arg(I + 1));
         KopierKnap[std::size_t(I)]->setAutoRaise(false);
         KopierKnap[std::size_t(I)]->setMinimumWidth(56);

@@ -6,14 +6,20 @@
 #include "controls/ColorPan.h"
 #include "controls/Rulskakt.h"
 #include "picture/ImagePic.h"
+#include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
+#include "windows/Palbox.h"
+#include "windows/SorterUnit.h"
 
 #include "MainWindowScope.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +196,72 @@ TEST_F(ColourBoxLinksTest, PicturesAndThePanelsFollowEachOther)
     EXPECT_EQ(Main->ColorPan2->GetColor(0), Third->Image->TransFarve());
     EXPECT_TRUE(Main->Action(QStringLiteral("AMetaNormal"))->isChecked());
     EXPECT_FALSE(Main->Action(QStringLiteral("AMetaNotFarve"))->isChecked());
+}
+
+TEST_F(ColourBoxLinksTest, PaletteFileComesFromThePaletteDialog)
+{
+    const QString File = QDir(Main->Palform->Folder()).filePath(QStringLiteral("Mine.pal"));
+    ASSERT_TRUE(QDir().mkpath(Main->Palform->Folder()));
+    ASSERT_TRUE(WritePaletteFile(File, { clRed, clLime, clBlue }));
+    QString Typed = QStringLiteral("Mine");
+    Main->Palform->OnShowModal = [&Typed](TPalform* Sender) {
+        EXPECT_TRUE(Sender->HentBox()) << "the dialog chooses";
+        EXPECT_TRUE(Sender->NavnEdit->text().isEmpty());
+        if (Typed.isEmpty()) {
+            Sender->AnnullerKnap->click();
+        } else {
+            Sender->NavnEdit->setText(Typed);
+            Sender->OkKnap->click();
+        }
+        return Sender->result();
+    };
+    Box->ShowWindow();
+    ASSERT_TRUE(Box->VaelgPalKnap->isEnabled());
+    Box->VaelgPalKnap->click();
+    EXPECT_EQ(Main->Shared.PalFilnavn, File);
+    EXPECT_EQ(Main->Opt.Fpal, 4);
+    EXPECT_EQ(Box->BigSpal->FeltCol(), (TColFelt { clRed, clLime, clBlue }));
+    EXPECT_EQ(Box->windowTitle(), QStringLiteral("Farveboks: Mine.pal"));
+
+    Box->SetPal(1);
+    Typed.clear();
+    Box->VaelgPalKnap->click();
+    EXPECT_EQ(Main->Opt.Fpal, 1) << "cancelled";
+}
+
+TEST_F(ColourBoxLinksTest, SortButtonSortsTheLargePaletteInTheSortDialog)
+{
+    Box->SetPal(3);
+    Box->ShowWindow();
+    ASSERT_TRUE(Box->SortKnap->isEnabled());
+    Box->SortKnap->click();
+    EXPECT_EQ(Main->Sortform->Palnummer(), 1);
+    EXPECT_TRUE(Main->Sortform->Visible());
+    Main->Sortform->SorterFarvePalette(1);
+    TColFelt Expected = NamedPalette28();
+    SortWeighted(Expected, Main->Sortform->Weights[0]->Position(), Main->Sortform->Weights[1]->Position(),
+        Main->Sortform->Weights[2]->Position());
+    EXPECT_EQ(Box->BigSpal->FeltCol(), Expected);
+}
+
+TEST_F(ColourBoxLinksTest, PaletteBoxColoursGoThroughTheBox)
+{
+    TVimloform* Form = NewPicture();
+    ASSERT_NE(Form, nullptr);
+    TColorPan* Pal = Main->Colform->ColPal;
+    const TColor C = Pal->GetColor(4);
+    Pal->OnMus(Pal, mbRight, 4);
+    EXPECT_EQ(Form->Image->BrushColor(), C);
+    EXPECT_EQ(Box->OutFarve(), C);
+    EXPECT_EQ(Box->Fadepal->GetColor(2), C);
+    EXPECT_EQ(Box->PFpal->GetColor(2), C);
+    EXPECT_EQ(Box->Hukpal->GetColor(0), C) << "kept in the box's memory";
+
+    // The box's tool colours show in the palette box, and its tool colours make the box's current one.
+    Box->PenFyldFarver(mbMiddle, clTeal);
+    EXPECT_EQ(Main->Colform->PFpal->GetColor(1), clTeal);
+    Main->Colform->PFpal->OnMus(Main->Colform->PFpal, mbLeft, 1);
+    EXPECT_EQ(Box->OutFarve(), clTeal);
 }
 
 TEST_F(ColourBoxLinksTest, ColourRuleCommandsShowTheBoxsTexts)
