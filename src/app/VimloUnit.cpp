@@ -254,10 +254,9 @@ void TVimloform::Activated()
     FMain.TabFocus(PNavn);
     if (FMain.Opt.SameTool)
         Image->SetToolNr(FMain.UserToolnummer);
-    if (TTpform* Tools = FMain.Tpform) {
-        Tools->ShowProp(Image->ToolNr(), PNavn);
-        Tools->SetEleModified(true);
-    }
+    FMain.ShowToolPage(Image->ToolNr());
+    if (FMain.Tpform)
+        FMain.Tpform->SetEleModified(true);
 }
 
 bool TVimloform::LukImage()

@@ -156,22 +156,21 @@ TPropPage* TTpform::MakePage(TToolPage Index)
 {
     switch (Index) {
     case TToolPage::RoundRect:
-        return new TRoundRectPage(FPainters, TpBog);
+        return FRoundRectPage = new TRoundRectPage(FPainters, TpBog);
     case TToolPage::Spray:
-        return new TSprayPage(FPainters, TpBog);
+        return FSprayPage = new TSprayPage(FPainters, TpBog);
     case TToolPage::Polygon:
-        return new TPolygonPage(FPainters, TpBog);
+        return FPolygonPage = new TPolygonPage(FPainters, TpBog);
     case TToolPage::Arrow:
-        return new TArrowPage(FPainters, TpBog);
+        return FArrowPage = new TArrowPage(FPainters, TpBog);
     case TToolPage::Border:
-        return new TBorderPage(FPainters, TpBog);
-    case TToolPage::SpecialBorder: {
-        auto* Page = new TSpecialBorderPage(FPainters, TpBog);
-        Page->OnOutFarve = [this](TSpecialBorderPage*) { return Context().ColourBoxColour(); };
-        return Page;
-    }
+        return FBorderPage = new TBorderPage(FPainters, TpBog);
+    case TToolPage::SpecialBorder:
+        FSpecialBorderPage = new TSpecialBorderPage(FPainters, TpBog);
+        FSpecialBorderPage->OnOutFarve = [this](TSpecialBorderPage*) { return Context().ColourBoxColour(); };
+        return FSpecialBorderPage;
     case TToolPage::Multicolours:
-        return new TMultiColourPage(FPainters, TpBog);
+        return FMultiColourPage = new TMultiColourPage(FPainters, TpBog);
     default:
         // The clipboard, focus, colours, font, text, extra and zoom pages.
         return new TPropPage(Index, FPainters, TpBog);
@@ -244,41 +243,6 @@ bool TTpform::PageShown(TToolPage Index) const
 TToolPage TTpform::ActivePage() const
 {
     return TToolPage(TpBog->currentIndex());
-}
-
-TRoundRectPage* TTpform::RoundRectPage() const
-{
-    return static_cast<TRoundRectPage*>(Page(TToolPage::RoundRect));
-}
-
-TSprayPage* TTpform::SprayPage() const
-{
-    return static_cast<TSprayPage*>(Page(TToolPage::Spray));
-}
-
-TPolygonPage* TTpform::PolygonPage() const
-{
-    return static_cast<TPolygonPage*>(Page(TToolPage::Polygon));
-}
-
-TArrowPage* TTpform::ArrowPage() const
-{
-    return static_cast<TArrowPage*>(Page(TToolPage::Arrow));
-}
-
-TBorderPage* TTpform::BorderPage() const
-{
-    return static_cast<TBorderPage*>(Page(TToolPage::Border));
-}
-
-TSpecialBorderPage* TTpform::SpecialBorderPage() const
-{
-    return static_cast<TSpecialBorderPage*>(Page(TToolPage::SpecialBorder));
-}
-
-TMultiColourPage* TTpform::MultiColourPage() const
-{
-    return static_cast<TMultiColourPage*>(Page(TToolPage::Multicolours));
 }
 
 void TTpform::HideToolPages()

@@ -79,13 +79,13 @@ public:
     TPropPage* Page(TToolPage Index) const;
     bool PageShown(TToolPage Index) const;
     TToolPage ActivePage() const;
-    TRoundRectPage* RoundRectPage() const;
-    TSprayPage* SprayPage() const;
-    TPolygonPage* PolygonPage() const;
-    TArrowPage* ArrowPage() const;
-    TBorderPage* BorderPage() const;
-    TSpecialBorderPage* SpecialBorderPage() const;
-    TMultiColourPage* MultiColourPage() const;
+    TRoundRectPage* RoundRectPage() const { return FRoundRectPage; }
+    TSprayPage* SprayPage() const { return FSprayPage; }
+    TPolygonPage* PolygonPage() const { return FPolygonPage; }
+    TArrowPage* ArrowPage() const { return FArrowPage; }
+    TBorderPage* BorderPage() const { return FBorderPage; }
+    TSpecialBorderPage* SpecialBorderPage() const { return FSpecialBorderPage; }
+    TMultiColourPage* MultiColourPage() const { return FMultiColourPage; }
 
     QToolButton* InfoKnap = nullptr;
     QPushButton* HentKnap = nullptr;
@@ -113,6 +113,13 @@ private:
     void UpdateButtons();
 
     std::array<TPropPage*, PageCount> FPages {};
+    TRoundRectPage* FRoundRectPage = nullptr;
+    TSprayPage* FSprayPage = nullptr;
+    TPolygonPage* FPolygonPage = nullptr;
+    TArrowPage* FArrowPage = nullptr;
+    TBorderPage* FBorderPage = nullptr;
+    TSpecialBorderPage* FSpecialBorderPage = nullptr;
+    TMultiColourPage* FMultiColourPage = nullptr;
     TPagePainters FPainters;
     TRammeFeltX FRulKnap;
     TRammeIndreX FRulRamme;
