@@ -168,8 +168,10 @@ void TMainform::ChooseTool(int Nr)
 
 void TMainform::ShowToolPage(int Nr)
 {
-    if (Tpform && GForm)
+    if (Tpform && GForm) {
+        Tpform->ShowZoomPage(GForm->MiniPix(), GForm->FocusZoom());
         Tpform->ShowProp(Nr, GForm->PNavn);
+    }
     ShowObjektType();
 }
 

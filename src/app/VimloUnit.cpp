@@ -516,6 +516,7 @@ void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
     }
     MiniPic->setVisible(FMiniPix);
     UpdateContentSize();
+    FMain.ShowToolPage(Image->ToolNr());
 }
 
 QRect TVimloform::MiniRect() const

@@ -83,6 +83,14 @@ TEST_F(ToolPropsWiringTest, FollowsToolCommandsPicturesAndTheCopyPencil)
     EXPECT_EQ(Form->Image->ToolNr(), 80);
     EXPECT_EQ(Tools->ActivePage(), TToolPage::Multicolours);
 
+    // The magnifier brings the zoom page.
+    Run("AMiniPix");
+    ASSERT_TRUE(Form->MiniPix());
+    EXPECT_TRUE(Tools->PageShown(TToolPage::Zoom));
+    EXPECT_EQ(Tools->ZoomType(), 0);
+    Run("AMiniPix");
+    EXPECT_FALSE(Tools->PageShown(TToolPage::Zoom));
+
     // The point count of the polygon drawn in the picture.
     Run("APoly");
     EXPECT_EQ(Tools->ActivePage(), TToolPage::Polygon);

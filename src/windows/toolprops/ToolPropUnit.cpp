@@ -116,7 +116,7 @@ TTpform::TTpform(TWindowContext& Context)
     Layout->addWidget(TpBog, 1);
     Layout->addWidget(BuildButtonBar());
     BuildPages();
-    HideToolPages();
+    HideToolPages(true);
     setFixedWidth(WindowWidth);
 
     TOptions& O = Context.Opt();
@@ -245,10 +245,19 @@ TToolPage TTpform::ActivePage() const
     return TToolPage(TpBog->currentIndex());
 }
 
-void TTpform::HideToolPages()
+void TTpform::HideToolPages(bool WithZoom)
 {
     for (int I = 1; I < PageCount; ++I)
-        TpBog->setTabVisible(I, false);
+        if (WithZoom || I != int(TToolPage::Zoom))
+            TpBog->setTabVisible(I, false);
+}
+
+void TTpform::ShowZoomPage(bool PictureZoom, bool FocusZoom)
+{
+    if (!Context().ActiveImage())
+        return;
+    TpBog->setTabVisible(int(TToolPage::Zoom), PictureZoom || FocusZoom);
+    FZoomType = PictureZoom ? 0 : 1;
 }
 
 void TTpform::ShowPage(TToolPage Index, bool Active)
@@ -272,7 +281,7 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
 {
     if (!Context().ActiveImage()) {
         // No picture: no tool page, and the next picture builds its pages anew.
-        HideToolPages();
+        HideToolPages(true);
         OldToolNr = -1;
         GoToToolPage = false;
         UpdateButtons();
@@ -296,7 +305,7 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
     if (PreviewTakesTool(Toolnummer) && ToolPage && ToolPage->Preview())
         ToolPage->Preview()->SetToolNr(Toolnummer);
     OldToolNr = Toolnummer;
-    HideToolPages();
+    HideToolPages(false);
     if (Toolnummer == 101) {
         GoToToolPage = false;
         return;

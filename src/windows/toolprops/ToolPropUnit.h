@@ -42,6 +42,11 @@ public:
     // Toolnummer. Cap is the picture window's name, empty when only the tool image is to be
     // refreshed. Without an active picture every tool page is hidden.
     void ShowProp(int Toolnummer, const QString& Cap);
+    // The zoom page is shown while the active picture window shows a picture zoom or a focus
+    // zoom; the zoom type is 0 for a picture zoom, else 1. The main window tells it before
+    // ShowProp.
+    void ShowZoomPage(bool PictureZoom, bool FocusZoom);
+    int ZoomType() const { return FZoomType; }
     // The image of the current-tool button for tool sToolNr; a number without an image
     // leaves it as it was.
     void ShowTool(int sToolNr);
@@ -107,7 +112,8 @@ private:
     QWidget* BuildButtonBar();
     void ConnectPage(TPropPage* Page);
     TPreviewSource PreviewSource();
-    void HideToolPages();
+    // Hides the pages of the tools (the zoom page too when WithZoom is set).
+    void HideToolPages(bool WithZoom);
     void ShowPage(TToolPage Index, bool Active);
     void PageActivated();
     void UpdateButtons();
@@ -126,4 +132,5 @@ private:
     TPageHints* FHints = nullptr;
     bool FEleModified = false;
     int FToolImage = -1;
+    int FZoomType = 0;
 };
