@@ -289,14 +289,15 @@ public:
     // A tool action's step: UserToolnummer := Nr and the active picture takes tool Nr, applied
     // at once to a shown focus when the tool allows it and Opt.AP is on.
     void ChooseTool(int Nr);
-    // The tool properties window shows the page of tool Nr for the active picture.
+    // The tool properties window shows the page of tool Nr for the active picture, and the
+    // object indicator follows the picture.
     void ShowToolPage(int Nr);
     // Whether the main window passes its auto-perform option for tool Nr (false: never).
     static bool ToolTakesAutoPerform(int Nr);
     // Pen width button Width (1..8): the active picture's pen width into both pen width fields.
     void PenWidthButton(int Width);
-    // The tool bars' fields show the active picture's settings (its pen width); without a
-    // picture they keep what they show.
+    // The tool bars' fields show the active picture's settings (its pen width and the colour
+    // rule's specific and transparent colours); without a picture they keep what they show.
     void ShowPictureSettings();
     // The colour rule of object placement: the active picture's MetaMetode, and the one
     // checked action of the three.

@@ -168,8 +168,11 @@ void TMainform::ChooseTool(int Nr)
 
 void TMainform::ShowToolPage(int Nr)
 {
-    if (Tpform && GForm)
+    if (Tpform && GForm) {
+        Tpform->ShowZoomPage(GForm->MiniPix(), GForm->FocusZoom());
         Tpform->ShowProp(Nr, GForm->PNavn);
+    }
+    ShowObjektType();
 }
 
 void TMainform::CreateToolActions()
@@ -308,6 +311,11 @@ void TMainform::ShowPictureSettings()
         const QSignalBlocker Block(Edit);
         Edit->setText(Text);
     }
+    // The colour rule's panels: the picture's specific and transparent colours.
+    ShowMetaFarve(Image->MetaFarve());
+    for (TColorPan* Pan : { Transpan, ColorPan2 })
+        if (Pan)
+            Pan->FarveFelt(0, Image->TransFarve());
 }
 
 void TMainform::SetPenEditText(QLineEdit* Edit, const QString& Text)

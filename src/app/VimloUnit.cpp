@@ -247,10 +247,9 @@ void TVimloform::Activated()
     FMain.TabFocus(PNavn);
     if (FMain.Opt.SameTool)
         Image->SetToolNr(FMain.UserToolnummer);
-    if (TTpform* Tools = FMain.Tpform) {
-        Tools->ShowProp(Image->ToolNr(), PNavn);
-        Tools->SetEleModified(true);
-    }
+    FMain.ShowToolPage(Image->ToolNr());
+    if (FMain.Tpform)
+        FMain.Tpform->SetEleModified(true);
 }
 
 bool TVimloform::LukImage()
@@ -510,6 +509,7 @@ void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
     }
     MiniPic->setVisible(FMiniPix);
     UpdateContentSize();
+    FMain.ShowToolPage(Image->ToolNr());
 }
 
 QRect TVimloform::MiniRect() const

@@ -283,18 +283,15 @@ TEST_F(ToolPropPagesTest, PreviewsDrawWithThePagesSettings)
     }));
 
     auto Multi = Make<TMultiColourPage>();
+    const auto FourColours = [](TImagePic& P) {
+        P.SetToolNr(65);
+        P.SetFarveMetode(fmInterval);
+        P.SetProduAntal(4);
+    };
     Multi->EditPAntal->setText(QStringLiteral("4"));
-    EXPECT_TRUE(Same(*Multi, [](TImagePic& P) {
-        P.SetToolNr(65);
-        P.SetFarveMetode(fmInterval);
-        P.SetProduAntal(4);
-    }));
+    EXPECT_TRUE(Same(*Multi, FourColours));
     Multi->EditFH->setText(QStringLiteral("35"));
-    EXPECT_FALSE(Same(*Multi, [](TImagePic& P) {
-        P.SetToolNr(65);
-        P.SetFarveMetode(fmInterval);
-        P.SetProduAntal(4);
-    }));
+    EXPECT_FALSE(Same(*Multi, FourColours));
 }
 
 TEST_F(ToolPropPagesTest, BorderPreviewDrawsTheChosenSidesAndLines)

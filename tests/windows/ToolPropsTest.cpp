@@ -204,6 +204,23 @@ TEST_F(ToolPropsTest, WithoutAPictureEveryToolPageIsHidden)
     EXPECT_EQ(ShownToolPages(), std::vector<int> { 1 });
 }
 
+TEST_F(ToolPropsTest, ZoomPageFollowsTheZoomOfThePicture)
+{
+    Window->ShowZoomPage(true, false);
+    EXPECT_FALSE(Window->PageShown(TToolPage::Zoom)); // no picture
+    Context.SetActive(&Picture);
+    Window->ShowZoomPage(false, true);
+    EXPECT_TRUE(Window->PageShown(TToolPage::Zoom));
+    EXPECT_EQ(Window->ZoomType(), 1);
+    Window->ShowZoomPage(true, true);
+    EXPECT_EQ(Window->ZoomType(), 0);
+    // A new tool's pages leave the zoom page as it is.
+    Choose(22);
+    EXPECT_EQ(ShownToolPages(), std::vector<int>({ 2, int(TToolPage::Zoom) }));
+    Window->ShowZoomPage(false, false);
+    EXPECT_EQ(ShownToolPages(), std::vector<int> { 2 });
+}
+
 TEST_F(ToolPropsTest, WithoutACaptionOnlyTheToolImageFollows)
 {
     Context.SetActive(&Picture);

@@ -31,13 +31,7 @@ const std::array<TBorderLines, 16> TBorderPage::SideButtons = {
 TBorderPage::TBorderPage(const TPagePainters& Painters, QWidget* Parent)
     : TPropPage(TToolPage::Border, Painters, Parent)
 {
-    auto* Layout = new QHBoxLayout(this);
-    Layout->setContentsMargins(4, 4, 4, 4);
-    auto* Left = new QVBoxLayout;
-    Left->addWidget(MakePreview(130, 130, 30));
-    Left->addWidget(MakeClearButton());
-    Left->addStretch(1);
-    Layout->addLayout(Left);
+    QHBoxLayout* Layout = PreviewRow(130, 130, 30);
     auto* Right = new QVBoxLayout;
     Right->addWidget(BuildSides());
     Right->addWidget(BuildNumbers());
@@ -74,9 +68,7 @@ QWidget* TBorderPage::BuildSides()
 QWidget* TBorderPage::BuildNumbers()
 {
     auto* Box = new QWidget(this);
-    auto* Grid = new QGridLayout(Box);
-    Grid->setContentsMargins(0, 0, 0, 0);
-    Grid->setVerticalSpacing(2);
+    QGridLayout* Grid = ControlGrid(Box);
     FCountEdit = new TNumberEdit(ByteFilter(MaxLines), Box, 3);
     FCountEdit->OnValue = [this](TNumberEdit*, int Value) {
         FBorderCount = Value;

@@ -62,13 +62,8 @@ void TMultiColourPage::BuildLayout()
     Layout->setContentsMargins(4, 4, 4, 4);
     Layout->setSpacing(2);
     auto* Top = new QHBoxLayout;
-    auto* Left = new QVBoxLayout;
-    Left->setSpacing(2);
-    MakePreview(120, 100, 65)->SetFarveMetode(fmInterval);
-    Left->addWidget(Preview());
-    Left->addWidget(MakeClearButton());
-    Left->addStretch(1);
-    Top->addLayout(Left);
+    Top->addLayout(PreviewColumn(120, 100, 65));
+    Preview()->SetFarveMetode(fmInterval);
     Top->addWidget(BuildNumbers(), 1);
     Layout->addLayout(Top);
     auto* Groups = new QHBoxLayout;
@@ -95,9 +90,7 @@ TNumberEdit* TMultiColourPage::NumberEdit(QWidget* Parent, TNumberEdit::TFilter 
 QWidget* TMultiColourPage::BuildNumbers()
 {
     auto* Box = new QWidget(this);
-    auto* Grid = new QGridLayout(Box);
-    Grid->setContentsMargins(0, 0, 0, 0);
-    Grid->setVerticalSpacing(2);
+    QGridLayout* Grid = ControlGrid(Box);
     BoxRet = new QComboBox(Box);
     BoxRet->setIconSize(QSize(20, 20));
     for (TRepRet R : { rrVandret, rrLodret, rrKryds, rrDia1, rrDia2, rrDiaKryds })
@@ -140,18 +133,14 @@ QWidget* TMultiColourPage::BuildNumbers()
 QGroupBox* TMultiColourPage::BuildCentre()
 {
     CentrumGroup = new QGroupBox(this);
-    auto* Grid = new QGridLayout(CentrumGroup);
-    Grid->setContentsMargins(4, 2, 4, 2);
-    Grid->setVerticalSpacing(1);
+    QGridLayout* Grid = ControlGrid(CentrumGroup);
     const QString Percent = QStringLiteral("%");
     EditX = NumberEdit(
         CentrumGroup, ByteFilter(), 4, [](TImagePic& P, int V) { P.SetCentrumX(V); }, Percent);
     EditY = NumberEdit(
         CentrumGroup, ByteFilter(), 4, [](TImagePic& P, int V) { P.SetCentrumY(V); }, Percent);
-    Grid->addWidget(MakeLabel("X centrum", "X center", CentrumGroup), 0, 0);
-    Grid->addWidget(EditX, 0, 1);
-    Grid->addWidget(MakeLabel("Y centrum", "Y center", CentrumGroup), 1, 0);
-    Grid->addWidget(EditY, 1, 1);
+    AddLabelled(Grid, 0, "X centrum", "X center", EditX);
+    AddLabelled(Grid, 1, "Y centrum", "Y center", EditY);
     return CentrumGroup;
 }
 
@@ -174,28 +163,21 @@ QGroupBox* TMultiColourPage::BuildForm()
 QGroupBox* TMultiColourPage::BuildDegrees()
 {
     GraderGroup = new QGroupBox(this);
-    auto* Grid = new QGridLayout(GraderGroup);
-    Grid->setContentsMargins(4, 2, 4, 2);
-    Grid->setVerticalSpacing(1);
+    QGridLayout* Grid = ControlGrid(GraderGroup);
     const auto Degrees = PosIntegerFilter(MaxDigits4);
     EditG1 = NumberEdit(GraderGroup, Degrees, 4, [](TImagePic& P, int V) { P.SetGrader(V); });
     EditG2 = NumberEdit(GraderGroup, Degrees, 4, [](TImagePic& P, int V) { P.SetStartGrad(V); });
     EditG3 = NumberEdit(GraderGroup, Degrees, 4, [](TImagePic& P, int V) { P.SetSlutGrad(V); });
-    Grid->addWidget(MakeLabel("Grader", "Degrees", GraderGroup), 0, 0);
-    Grid->addWidget(EditG1, 0, 1);
-    Grid->addWidget(MakeLabel("Start", "Start", GraderGroup), 1, 0);
-    Grid->addWidget(EditG2, 1, 1);
-    Grid->addWidget(MakeLabel("Slut", "End", GraderGroup), 2, 0);
-    Grid->addWidget(EditG3, 2, 1);
+    AddLabelled(Grid, 0, "Grader", "Degrees", EditG1);
+    AddLabelled(Grid, 1, "Start", "Start", EditG2);
+    AddLabelled(Grid, 2, "Slut", "End", EditG3);
     return GraderGroup;
 }
 
 QGroupBox* TMultiColourPage::BuildFunction()
 {
     FunkGroup = new QGroupBox(this);
-    auto* Grid = new QGridLayout(FunkGroup);
-    Grid->setContentsMargins(4, 2, 4, 2);
-    Grid->setVerticalSpacing(1);
+    QGridLayout* Grid = ControlGrid(FunkGroup);
     Funkbox = new QComboBox(FunkGroup);
     SetItems(Funkbox,
         { { "Sinus", "Sin" }, { "Cosinus", "Cos" }, { "Tangens", "Tan" }, { "Cotangens", "Cotan" } });
@@ -204,10 +186,8 @@ QGroupBox* TMultiColourPage::BuildFunction()
     EditFH = NumberEdit(
         FunkGroup, PosIntegerFilter(MaxFunkHojde), 4, [](TImagePic& P, int V) { P.SetFunkHojde(V); });
     Grid->addWidget(Funkbox, 0, 0, 1, 2);
-    Grid->addWidget(MakeLabel("Bredde", "Width", FunkGroup), 1, 0);
-    Grid->addWidget(EditFB, 1, 1);
-    Grid->addWidget(MakeLabel("Højde", "Height", FunkGroup), 2, 0);
-    Grid->addWidget(EditFH, 2, 1);
+    AddLabelled(Grid, 1, "Bredde", "Width", EditFB);
+    AddLabelled(Grid, 2, "Højde", "Height", EditFH);
     return FunkGroup;
 }
 

@@ -5,10 +5,8 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -20,16 +18,9 @@ constexpr int MaxCorners = 99;
 TPolygonPage::TPolygonPage(const TPagePainters& Painters, QWidget* Parent)
     : TPropPage(TToolPage::Polygon, Painters, Parent)
 {
-    auto* Layout = new QHBoxLayout(this);
-    Layout->setContentsMargins(4, 4, 4, 4);
-    auto* Left = new QVBoxLayout;
-    TImagePic* Pic4 = MakePreview(130, 130, 10);
+    PreviewRow(130, 130, 10)->addWidget(BuildPoints(), 1);
+    TImagePic* Pic4 = Preview();
     Pic4->OnPoly = [this](TImageCurs*) { ShowPolyCount(Preview()->PolyCount()); };
-    Left->addWidget(Pic4);
-    Left->addWidget(MakeClearButton());
-    Left->addStretch(1);
-    Layout->addLayout(Left);
-    Layout->addWidget(BuildPoints(), 1);
     FPolyEdit->ShowValue(FPolyAntal);
     Pic4->SetPolyAntal(FPolyAntal);
 }

@@ -7,9 +7,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -97,24 +101,43 @@ QString TPropPage::Tekst(const char* Danish, const char* English) const
 
 // ---- the preview ----
 
-TImagePic* TPropPage::MakePreview(int Width, int Height, int ToolNr)
+QWidget* TPropPage::MakePreview(int Width, int Height, int ToolNr)
 {
-    FPreview = new TImagePic(this);
+    auto* Frame = new QFrame(this);
+    Frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* Layout = new QVBoxLayout(Frame);
+    Layout->setContentsMargins(1, 1, 1, 1);
+    FPreview = new TImagePic(Frame);
     FPreview->setFixedSize(Width, Height);
     FPreview->NewBitmap(Width, Height);
     FPreview->SetFocusType(ftInvers);
     FPreview->SetPainting(false);
     FPreview->SetToolNr(ToolNr);
-    return FPreview;
+    Layout->addWidget(FPreview);
+    Frame->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return Frame;
 }
 
-QWidget* TPropPage::MakeClearButton()
+QVBoxLayout* TPropPage::PreviewColumn(int Width, int Height, int ToolNr)
 {
+    auto* Column = new QVBoxLayout;
+    Column->setSpacing(2);
+    Column->addWidget(MakePreview(Width, Height, ToolNr));
     auto* Button = new QPushButton(this);
     SetCaption(Button, "Forny canvas", "Clear preview");
     Button->setFocusPolicy(Qt::NoFocus);
     connect(Button, &QPushButton::clicked, this, [this] { ClearPreview(); });
-    return Button;
+    Column->addWidget(Button);
+    Column->addStretch(1);
+    return Column;
+}
+
+QHBoxLayout* TPropPage::PreviewRow(int Width, int Height, int ToolNr)
+{
+    auto* Row = new QHBoxLayout(this);
+    Row->setContentsMargins(4, 4, 4, 4);
+    Row->addLayout(PreviewColumn(Width, Height, ToolNr));
+    return Row;
 }
 
 void TPropPage::ClearPreview()
@@ -177,7 +200,26 @@ TRulskakt* TPropPage::MakeShaft(int Min, int Max, const TTickSpec& Ticks)
     FTicks.push_back(std::move(Lines));
     Shaft->setFixedHeight(24);
     Shaft->setMinimumWidth(100);
+    Shaft->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return Shaft;
+}
+
+QGridLayout* TPropPage::ControlGrid(QWidget* Box)
+{
+    auto* Grid = new QGridLayout(Box);
+    if (qobject_cast<QGroupBox*>(Box))
+        Grid->setContentsMargins(4, 2, 4, 2);
+    else
+        Grid->setContentsMargins(0, 0, 0, 0);
+    Grid->setVerticalSpacing(1);
+    return Grid;
+}
+
+void TPropPage::AddLabelled(
+    QGridLayout* Grid, int Row, const char* Danish, const char* English, QWidget* Field)
+{
+    Grid->addWidget(MakeLabel(Danish, English, Field->parentWidget()), Row, 0);
+    Grid->addWidget(Field, Row, 1);
 }
 
 QLabel* TPropPage::MakeLabel(const char* Danish, const char* English, QWidget* Parent)

@@ -17,6 +17,9 @@
 #include <vector>
 
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class TDimLinier;
 class TImagePic;
@@ -109,16 +112,22 @@ protected:
     QString Tekst(const char* Danish, const char* English) const;
 
     // Makes the page's preview: Width x Height, a white picture of its own size, the focus
-    // inverted, no painting, tool ToolNr.
-    TImagePic* MakePreview(int Width, int Height, int ToolNr);
-    // The button "Forny canvas" / "Clear preview" for the preview.
-    QWidget* MakeClearButton();
+    // inverted, no painting, tool ToolNr. Returns the sunken frame that holds it.
+    QWidget* MakePreview(int Width, int Height, int ToolNr);
+    // The preview over its button "Forny canvas" / "Clear preview".
+    QVBoxLayout* PreviewColumn(int Width, int Height, int ToolNr);
+    // The page's own layout: the preview column at the left; the page adds the rest.
+    QHBoxLayout* PreviewRow(int Width, int Height, int ToolNr);
     // Writes the page's working values into the preview before it draws.
     virtual void WriteToPreview(TImagePic& Preview);
 
     // A horizontal scroll shaft of the range Min..Max with the tick marks Ticks.
     TRulskakt* MakeShaft(int Min, int Max, const TTickSpec& Ticks);
 
+    // A grid for a box of controls (inside a group box: with a small margin).
+    static QGridLayout* ControlGrid(QWidget* Box);
+    // A label whose caption follows the language in column 0 of Row, Field in column 1.
+    void AddLabelled(QGridLayout* Grid, int Row, const char* Danish, const char* English, QWidget* Field);
     // A label whose caption follows the language.
     QLabel* MakeLabel(const char* Danish, const char* English, QWidget* Parent = nullptr);
     // A widget whose caption (setText or a group box's title) follows the language.

@@ -4,10 +4,8 @@
 #include "picture/ImagePic.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -20,14 +18,7 @@ TShaftPage::TShaftPage(TToolPage Index, const TPagePainters& Painters, std::vect
         FValues.push_back(S.Default);
         FFields.push_back(ShowFields ? new QLineEdit(this) : nullptr);
     }
-    auto* Layout = new QHBoxLayout(this);
-    Layout->setContentsMargins(4, 4, 4, 4);
-    auto* Left = new QVBoxLayout;
-    Left->addWidget(MakePreview(130, 130, PreviewTool));
-    Left->addWidget(MakeClearButton());
-    Left->addStretch(1);
-    Layout->addLayout(Left);
-    Layout->addWidget(BuildSettings(), 1);
+    PreviewRow(130, 130, PreviewTool)->addWidget(BuildSettings(), 1);
     for (int I = 0; I < int(FSettings.size()); ++I)
         ShowValue(I);
 }
@@ -35,9 +26,7 @@ TShaftPage::TShaftPage(TToolPage Index, const TPagePainters& Painters, std::vect
 QWidget* TShaftPage::BuildSettings()
 {
     auto* Box = new QWidget(this);
-    auto* Grid = new QGridLayout(Box);
-    Grid->setContentsMargins(0, 0, 0, 0);
-    Grid->setVerticalSpacing(2);
+    QGridLayout* Grid = ControlGrid(Box);
     int Row = 0;
     for (int I = 0; I < int(FSettings.size()); ++I) {
         const TShaftSetting& S = FSettings[I];
@@ -54,6 +43,7 @@ QWidget* TShaftPage::BuildSettings()
         }
         ++Row;
     }
+    Grid->setColumnStretch(0, 1);
     Grid->setRowStretch(Row, 1);
     return Box;
 }

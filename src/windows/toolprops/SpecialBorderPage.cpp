@@ -38,13 +38,7 @@ constexpr TRammeXType Kinds[] = { rtIngen, rtUd, rtInd, rtRifletUd, rtRifletInd 
 TSpecialBorderPage::TSpecialBorderPage(const TPagePainters& Painters, QWidget* Parent)
     : TPropPage(TToolPage::SpecialBorder, Painters, Parent)
 {
-    auto* Layout = new QHBoxLayout(this);
-    Layout->setContentsMargins(4, 4, 4, 4);
-    auto* Left = new QVBoxLayout;
-    Left->addWidget(MakePreview(130, 130, 32));
-    Left->addWidget(MakeClearButton());
-    Left->addStretch(1);
-    Layout->addLayout(Left);
+    QHBoxLayout* Layout = PreviewRow(130, 130, 32);
     auto* Right = new QVBoxLayout;
     Right->setSpacing(2);
     Right->addWidget(BuildKind());
@@ -76,9 +70,7 @@ QWidget* TSpecialBorderPage::BuildKind()
 QWidget* TSpecialBorderPage::BuildNumbers()
 {
     auto* Box = new QWidget(this);
-    auto* Grid = new QGridLayout(Box);
-    Grid->setContentsMargins(0, 0, 0, 0);
-    Grid->setVerticalSpacing(1);
+    QGridLayout* Grid = ControlGrid(Box);
     for (int I = 0; I < 3; ++I) {
         const auto N = TNumber(I);
         FEdits[N] = new TNumberEdit(IntegerFilter(Numbers[I].Min, Numbers[I].Max), Box, 3);

@@ -116,7 +116,7 @@ TTpform::TTpform(TWindowContext& Context)
     Layout->addWidget(TpBog, 1);
     Layout->addWidget(BuildButtonBar());
     BuildPages();
-    HideToolPages();
+    HideToolPages(true);
     setFixedWidth(WindowWidth);
 
     TOptions& O = Context.Opt();
@@ -156,22 +156,21 @@ TPropPage* TTpform::MakePage(TToolPage Index)
 {
     switch (Index) {
     case TToolPage::RoundRect:
-        return new TRoundRectPage(FPainters, TpBog);
+        return FRoundRectPage = new TRoundRectPage(FPainters, TpBog);
     case TToolPage::Spray:
-        return new TSprayPage(FPainters, TpBog);
+        return FSprayPage = new TSprayPage(FPainters, TpBog);
     case TToolPage::Polygon:
-        return new TPolygonPage(FPainters, TpBog);
+        return FPolygonPage = new TPolygonPage(FPainters, TpBog);
     case TToolPage::Arrow:
-        return new TArrowPage(FPainters, TpBog);
+        return FArrowPage = new TArrowPage(FPainters, TpBog);
     case TToolPage::Border:
-        return new TBorderPage(FPainters, TpBog);
-    case TToolPage::SpecialBorder: {
-        auto* Page = new TSpecialBorderPage(FPainters, TpBog);
-        Page->OnOutFarve = [this](TSpecialBorderPage*) { return Context().ColourBoxColour(); };
-        return Page;
-    }
+        return FBorderPage = new TBorderPage(FPainters, TpBog);
+    case TToolPage::SpecialBorder:
+        FSpecialBorderPage = new TSpecialBorderPage(FPainters, TpBog);
+        FSpecialBorderPage->OnOutFarve = [this](TSpecialBorderPage*) { return Context().ColourBoxColour(); };
+        return FSpecialBorderPage;
     case TToolPage::Multicolours:
-        return new TMultiColourPage(FPainters, TpBog);
+        return FMultiColourPage = new TMultiColourPage(FPainters, TpBog);
     default:
         // The clipboard, focus, colours, font, text, extra and zoom pages.
         return new TPropPage(Index, FPainters, TpBog);
@@ -246,45 +245,19 @@ TToolPage TTpform::ActivePage() const
     return TToolPage(TpBog->currentIndex());
 }
 
-TRoundRectPage* TTpform::RoundRectPage() const
-{
-    return static_cast<TRoundRectPage*>(Page(TToolPage::RoundRect));
-}
-
-TSprayPage* TTpform::SprayPage() const
-{
-    return static_cast<TSprayPage*>(Page(TToolPage::Spray));
-}
-
-TPolygonPage* TTpform::PolygonPage() const
-{
-    return static_cast<TPolygonPage*>(Page(TToolPage::Polygon));
-}
-
-TArrowPage* TTpform::ArrowPage() const
-{
-    return static_cast<TArrowPage*>(Page(TToolPage::Arrow));
-}
-
-TBorderPage* TTpform::BorderPage() const
-{
-    return static_cast<TBorderPage*>(Page(TToolPage::Border));
-}
-
-TSpecialBorderPage* TTpform::SpecialBorderPage() const
-{
-    return static_cast<TSpecialBorderPage*>(Page(TToolPage::SpecialBorder));
-}
-
-TMultiColourPage* TTpform::MultiColourPage() const
-{
-    return static_cast<TMultiColourPage*>(Page(TToolPage::Multicolours));
-}
-
-void TTpform::HideToolPages()
+void TTpform::HideToolPages(bool WithZoom)
 {
     for (int I = 1; I < PageCount; ++I)
-        TpBog->setTabVisible(I, false);
+        if (WithZoom || I != int(TToolPage::Zoom))
+            TpBog->setTabVisible(I, false);
+}
+
+void TTpform::ShowZoomPage(bool PictureZoom, bool FocusZoom)
+{
+    if (!Context().ActiveImage())
+        return;
+    TpBog->setTabVisible(int(TToolPage::Zoom), PictureZoom || FocusZoom);
+    FZoomType = PictureZoom ? 0 : 1;
 }
 
 void TTpform::ShowPage(TToolPage Index, bool Active)
@@ -308,7 +281,7 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
 {
     if (!Context().ActiveImage()) {
         // No picture: no tool page, and the next picture builds its pages anew.
-        HideToolPages();
+        HideToolPages(true);
         OldToolNr = -1;
         GoToToolPage = false;
         UpdateButtons();
@@ -332,7 +305,7 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
     if (PreviewTakesTool(Toolnummer) && ToolPage && ToolPage->Preview())
         ToolPage->Preview()->SetToolNr(Toolnummer);
     OldToolNr = Toolnummer;
-    HideToolPages();
+    HideToolPages(false);
     if (Toolnummer == 101) {
         GoToToolPage = false;
         return;

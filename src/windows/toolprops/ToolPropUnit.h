@@ -42,6 +42,11 @@ public:
     // Toolnummer. Cap is the picture window's name, empty when only the tool image is to be
     // refreshed. Without an active picture every tool page is hidden.
     void ShowProp(int Toolnummer, const QString& Cap);
+    // The zoom page is shown while the active picture window shows a picture zoom or a focus
+    // zoom; the zoom type is 0 for a picture zoom, else 1. The main window tells it before
+    // ShowProp.
+    void ShowZoomPage(bool PictureZoom, bool FocusZoom);
+    int ZoomType() const { return FZoomType; }
     // The image of the current-tool button for tool sToolNr; a number without an image
     // leaves it as it was.
     void ShowTool(int sToolNr);
@@ -79,13 +84,13 @@ public:
     TPropPage* Page(TToolPage Index) const;
     bool PageShown(TToolPage Index) const;
     TToolPage ActivePage() const;
-    TRoundRectPage* RoundRectPage() const;
-    TSprayPage* SprayPage() const;
-    TPolygonPage* PolygonPage() const;
-    TArrowPage* ArrowPage() const;
-    TBorderPage* BorderPage() const;
-    TSpecialBorderPage* SpecialBorderPage() const;
-    TMultiColourPage* MultiColourPage() const;
+    TRoundRectPage* RoundRectPage() const { return FRoundRectPage; }
+    TSprayPage* SprayPage() const { return FSprayPage; }
+    TPolygonPage* PolygonPage() const { return FPolygonPage; }
+    TArrowPage* ArrowPage() const { return FArrowPage; }
+    TBorderPage* BorderPage() const { return FBorderPage; }
+    TSpecialBorderPage* SpecialBorderPage() const { return FSpecialBorderPage; }
+    TMultiColourPage* MultiColourPage() const { return FMultiColourPage; }
 
     QToolButton* InfoKnap = nullptr;
     QPushButton* HentKnap = nullptr;
@@ -107,16 +112,25 @@ private:
     QWidget* BuildButtonBar();
     void ConnectPage(TPropPage* Page);
     TPreviewSource PreviewSource();
-    void HideToolPages();
+    // Hides the pages of the tools (the zoom page too when WithZoom is set).
+    void HideToolPages(bool WithZoom);
     void ShowPage(TToolPage Index, bool Active);
     void PageActivated();
     void UpdateButtons();
 
     std::array<TPropPage*, PageCount> FPages {};
+    TRoundRectPage* FRoundRectPage = nullptr;
+    TSprayPage* FSprayPage = nullptr;
+    TPolygonPage* FPolygonPage = nullptr;
+    TArrowPage* FArrowPage = nullptr;
+    TBorderPage* FBorderPage = nullptr;
+    TSpecialBorderPage* FSpecialBorderPage = nullptr;
+    TMultiColourPage* FMultiColourPage = nullptr;
     TPagePainters FPainters;
     TRammeFeltX FRulKnap;
     TRammeIndreX FRulRamme;
     TPageHints* FHints = nullptr;
     bool FEleModified = false;
     int FToolImage = -1;
+    int FZoomType = 0;
 };
