@@ -96,10 +96,10 @@ const struct
     { "Label15", "Objektmanipulering", "Object manipulation" },
     { "LabelHex", "Indtast hexadecimal farvenavn som fx FFFFFF",
         "Input hexadecimal  color name such as FFFFFF" },
-    { "LabelStep", "Flyt interval", "Move interval" },
+    { "LabelStep", "Flytinterval", "Move interval" },
     { "LabelTools", "Tegneredskaber", "Drawing tools" },
     { "LabelSpecial", "Specialredskaber", "Special tools" },
-    { "LabelFade", "Multifarveredskaber", "Fade tools" },
+    { "LabelFade", "Multifarveredskaber", "Multicolor tools" },
     { "LabelColourRule", "Farvemetode", "Color method" },
 };
 

@@ -177,12 +177,20 @@ void TVimloform::SetMiniPix(bool Value)
 {
     FMiniPix = Value;
     Image->SetFocusType(Value ? ftNormal : ftMove);
+    ShowZoomState();
 }
 
 void TVimloform::SetFocusZoom(bool Value)
 {
     FFocusZoom = Value;
     Image->SetFocusType(Value ? ftNormal : ftMove);
+    ShowZoomState();
+}
+
+void TVimloform::ShowZoomState()
+{
+    if (FMain.Tpform && FMain.GForm == this)
+        FMain.Tpform->ShowZoomPage(FMiniPix, FFocusZoom);
 }
 
 void TVimloform::MakeNewName()
@@ -509,7 +517,6 @@ void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
     }
     MiniPic->setVisible(FMiniPix);
     UpdateContentSize();
-    FMain.ShowToolPage(Image->ToolNr());
 }
 
 QRect TVimloform::MiniRect() const

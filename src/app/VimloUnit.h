@@ -95,6 +95,8 @@ private:
     // The magnifiers showing this picture read what changed in Area (picture coordinates).
     void TransferMagnifiers(const TRect& Area);
     void HideMiniPix();
+    // The tool properties window's zoom page follows this window's zooms while it is active.
+    void ShowZoomState();
     void CloseFocusZoom();
     void UpdateContentSize();
     // Shows the colour box when hidden and makes Farve its current colour.

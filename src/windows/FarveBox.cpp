@@ -101,6 +101,12 @@ TFarveform::TFarveform(TWindowContext& Context)
         PFfarver();
         UpdateButtons();
     });
+    // The panels' fields are drawn by the shared field painter.
+    Context.Subscribe(TContextEvent::LookChanged, this, [this] {
+        for (TColorPan* Pan : { BigSpal, InOutPal, Fadepal, PFpal, Hukpal, Lagerpal, mixPal })
+            if (Pan->CompoPainted())
+                Pan->Redraw();
+    });
 }
 
 TFarveform::~TFarveform()

@@ -90,6 +90,11 @@ TEST_F(ToolPropsWiringTest, FollowsToolCommandsPicturesAndTheCopyPencil)
     EXPECT_EQ(Tools->ZoomType(), 0);
     Run("AMiniPix");
     EXPECT_FALSE(Tools->PageShown(TToolPage::Zoom));
+    Form->SetFocusZoom(true);
+    EXPECT_TRUE(Tools->PageShown(TToolPage::Zoom));
+    EXPECT_EQ(Tools->ZoomType(), 1);
+    Form->SetFocusZoom(false);
+    EXPECT_FALSE(Tools->PageShown(TToolPage::Zoom));
 
     // The point count of the polygon drawn in the picture.
     Run("APoly");
