@@ -296,8 +296,8 @@ public:
     static bool ToolTakesAutoPerform(int Nr);
     // Pen width button Width (1..8): the active picture's pen width into both pen width fields.
     void PenWidthButton(int Width);
-    // The tool bars' fields show the active picture's settings (its pen width and the colour
-    // rule's specific and transparent colours); without a picture they keep what they show.
+    // The tool bars' fields show the active picture's settings (its pen width); without a
+    // picture they keep what they show.
     void ShowPictureSettings();
     // The colour rule of object placement: the active picture's MetaMetode, and the one
     // checked action of the three.

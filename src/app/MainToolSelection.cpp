@@ -311,11 +311,8 @@ void TMainform::ShowPictureSettings()
         const QSignalBlocker Block(Edit);
         Edit->setText(Text);
     }
-    // The colour rule's panels: the picture's specific and transparent colours.
-    ShowMetaFarve(Image->MetaFarve());
-    for (TColorPan* Pan : { Transpan, ColorPan2 })
-        if (Pan)
-            Pan->FarveFelt(0, Image->TransFarve());
+    // The colour rule's panels follow the picture through the colour box (FollowColourRule):
+    // with the same colours for all pictures the picture takes the panels' colours instead.
 }
 
 void TMainform::SetPenEditText(QLineEdit* Edit, const QString& Text)

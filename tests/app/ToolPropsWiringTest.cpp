@@ -28,6 +28,7 @@ protected:
         Main->Opt.GBredde = 60;
         Main->Opt.GHojde = 40;
         Main->CreateToolWindows();
+        Main->Opstart = false; // as after the first show: the magnifier may be switched on
         Tools = Main->Tpform;
     }
     ~ToolPropsWiringTest() override { Main.reset(); }
@@ -83,7 +84,9 @@ TEST_F(ToolPropsWiringTest, FollowsToolCommandsPicturesAndTheCopyPencil)
     EXPECT_EQ(Form->Image->ToolNr(), 80);
     EXPECT_EQ(Tools->ActivePage(), TToolPage::Multicolours);
 
-    // The magnifier brings the zoom page.
+    // The magnifier brings the zoom page (the picture is within the magnifier's limits).
+    Main->Opt.ZmaxW = 100;
+    Main->Opt.ZmaxH = 100;
     Run("AMiniPix");
     ASSERT_TRUE(Form->MiniPix());
     EXPECT_TRUE(Tools->PageShown(TToolPage::Zoom));
@@ -131,6 +134,9 @@ TEST_F(ToolPropsWiringTest, ClosingTheLastPictureHidesTheToolPages)
 
 TEST_F(ToolPropsWiringTest, ActivatedPictureShowsItsColourRule)
 {
+    // Each picture keeps its own colours and rule (with the same colours for all pictures a
+    // picture takes the panels' instead).
+    Main->Opt.SameColors = false;
     TVimloform* First = NewPictureWindow(*Main);
     ASSERT_NE(First, nullptr);
     First->Image->SetMetaFarve(clRed);
