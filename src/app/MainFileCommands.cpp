@@ -296,6 +296,7 @@ void NameSaved(TMainform& Main, TVimloform* Form)
     if (Main.Finfo)
         Main.Finfo->setText(New);
     Main.InfoHint(Text2(Main, "Billedet er gemt som ", "The picture is saved as ") + New);
+    ShellServices().AddToRecentDocuments(Form->Image->Filnavn());
 }
 
 // The size text of the picture information box: two decimals with the platform's decimal
@@ -398,6 +399,8 @@ bool TMainform::HentPicture(const QString& Fnavn)
         AddTab(Form->PNavn);
         if (!Filnavn.isEmpty() && Reopen)
             Reopen->InsertItem(Filnavn, Form->PNavn);
+        if (!Filnavn.isEmpty())
+            ShellServices().AddToRecentDocuments(Filnavn);
         ShowPictureWindow(*this, Form);
         // Only a lower-case ".ico" asks for the magnifier; the reading ignores the case.
         if (Form && GetExt(Filnavn) == QLatin1String("ico"))
@@ -680,12 +683,19 @@ void TMainform::CreateDesktopActions()
             ShellServices().AddToRecentDocuments(GForm->Image->Filnavn());
     };
 
-    // The program never clears the desktop's list of recent documents: other programs'
-    // entries are not its own.
+    // Only this program's entries leave the desktop's list of recent documents: other
+    // programs' entries are not its own.
     A = AddAction(QStringLiteral("AClearDoc"),
         { QStringLiteral("Fjern Seneste filer"), QStringLiteral("Rens Stifinders Seneste filer") },
         { QStringLiteral("Clear Recent files"), QStringLiteral("Clear Recent files") });
     A->OnUpdate = EnableBy(*this, Always);
+    A->OnExecute = [this](TMainAction*) {
+        QString Error;
+        if (!ShellServices().ClearRecentDocuments(&Error))
+            ShowMessage(Tekst(QStringLiteral("Listen over seneste filer kunne ikke renses: "),
+                            QStringLiteral("The list of recent files could not be cleared: "))
+                + Error);
+    };
 }
 
 // "Nyt billede": the first press only turns the tool book to the "Nyt" sheet; then the
