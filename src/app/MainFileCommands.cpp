@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -32,7 +33,52 @@
 
 #include <map>
 
+#include <optional>
 namespace {
+
+// Opening or saving a very large picture takes a while: the status line says what is being
+// done (painted at once, before the work starts) and the busy cursor shows, until the work ends.
+class TLongWorkNotice
+{
+public:
+    TLongWorkNotice(TMainform& Main, bool Long, const QString& Text)
+        : FMain(Main)
+        , FText(Text)
+    {
+        if (!Long || !Main.StatusHint)
+            return;
+        FHourglass.emplace();
+        FPrevious = Main.StatusHint->text();
+        Main.StatusHint->setText(Text);
+        Main.StatusHint->repaint();
+        FShown = true;
+    }
+    ~TLongWorkNotice()
+    {
+        // A message the work itself left in the status line stays.
+        if (FShown && FMain.StatusHint && FMain.StatusHint->text() == FText)
+            FMain.StatusHint->setText(FPrevious);
+    }
+    TLongWorkNotice(const TLongWorkNotice&) = delete;
+    TLongWorkNotice& operator=(const TLongWorkNotice&) = delete;
+
+private:
+    TMainform& FMain;
+    QString FText;
+    QString FPrevious;
+    std::optional<THourglass> FHourglass;
+    bool FShown = false;
+};
+
+// A picture file this large, or a picture of this many pixels, is opened or saved with a notice.
+constexpr qint64 LongOpenBytes = qint64(32) << 20;
+constexpr qint64 LongSavePixels = qint64(40) * 1000 * 1000;
+
+bool LongSave(const TVimloform& Form)
+{
+    const TBitmap& Picture = Form.Image->Picture();
+    return qint64(Picture.Width()) * Picture.Height() >= LongSavePixels;
+}
 
 // The largest side the "Nyt" sheet's four-digit fields can ask for.
 constexpr int MaxNewSide = 9999;
@@ -389,7 +435,12 @@ bool TMainform::HentPicture(const QString& Fnavn)
     QPointer<TVimloform> Form = CreatePictureWindow();
     if (!Form)
         return false;
-    if (Form->Image->LoadBitmap(Fnavn)) {
+    std::optional<TLongWorkNotice> Notice;
+    Notice.emplace(*this, QFileInfo(Fnavn).size() >= LongOpenBytes,
+        Tekst(QStringLiteral("Åbner %1 ..."), QStringLiteral("Opening %1 ...")).arg(FileNameOnly(Fnavn)));
+    const bool Loaded = Form->Image->LoadBitmap(Fnavn);
+    Notice.reset();
+    if (Loaded) {
         const QString Filnavn = Form->Image->Filnavn();
         if (Filnavn.isEmpty())
             Form->MakeNewName();
@@ -451,6 +502,8 @@ bool TMainform::SaveAsDialog(TVimloform* Form)
     if (!Guard)
         return false;
     Guard->Image->SetJpgKvalitet(Opt.JpegQuality());
+    const TLongWorkNotice Notice(*this, LongSave(*Guard),
+        Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(FileNameOnly(Chosen)));
     if (!Guard->Image->SaveBitmap(Chosen)) {
         ShowSaveError(*this);
         return false;
@@ -468,6 +521,8 @@ bool TMainform::SavePicture(TVimloform* Form)
     if (Form->Image->Filnavn().isEmpty())
         return SaveAsDialog(Form);
     Form->Image->SetJpgKvalitet(Opt.JpegQuality());
+    const TLongWorkNotice Notice(*this, LongSave(*Form),
+        Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(Form->PNavn));
     if (!Form->Image->SaveBitmap(Form->Image->Filnavn())) {
         ShowSaveError(*this);
         return false;
