@@ -3,6 +3,7 @@
 #include "platform/Folders.h"
 
 #include <QFileInfo>
+#include <QPixmap>
 
 QString CommandIconFolder()
 {
@@ -14,5 +15,11 @@ QIcon CommandIcon(const QString& Name)
     const QString File = CommandIconFolder() + u'/' + Name + QStringLiteral(".png");
     if (!QFileInfo(File).isFile())
         return {};
-    return QIcon(File);
+    // The images are drawn pixel by pixel: on a high-resolution screen each pixel is doubled
+    // rather than smoothed, so the icons stay sharp.
+    const QPixmap Image(File);
+    QIcon Icon(Image);
+    if (!Image.isNull())
+        Icon.addPixmap(Image.scaled(Image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return Icon;
 }

@@ -198,6 +198,7 @@ public:
     bool FileDeleteRB(const QString& AFileName);
     void SetLayoutPreset(int Number); // poNummer, menu "Programopsætning"
     void ApplyLayoutPreset();
+    void KeepFrameOnScreen();
     QStringList StyleNames() const;
     void ChooseStyle(const QString& Name); // "Vælg design"
     void SetStatusXY(const QString& X, const QString& Y); // panels 0 and 1
@@ -213,6 +214,10 @@ public:
     void RenameTab(const QString& Oldnavn, const QString& Newnavn);
     void SortTabs(); // "Sorter filer alfabetisk"
     QStringList TabTexts() const;
+    // Marks the tab of the picture named Navn as modified or not.
+    void MarkTab(const QString& Navn, bool Modified);
+    // Closes the picture of tab Index as the close command does.
+    void CloseTab(int Index);
 
     // ---- docking (MainDocking.cpp) ----
     // Re-parents Window into the panel's page book (false when the panel does not accept it).
@@ -437,6 +442,7 @@ private:
     void BuildIconStrip();
     void PlaceDockPanel();
     void TabChanged(int Index);
+    TVimloform* TabPictureWindow(int Index) const;
     void ShowTabMenu(const QPoint& Pos);
     bool DockedEvent(TToolWindow* Window, QEvent* Event);
     QTabWidget* PanelOf(TToolWindow* Window) const;

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
@@ -32,7 +33,52 @@
 
 #include <map>
 
+#include <optional>
 namespace {
+
+// Opening or saving a very large picture takes a while: the status line says what is being
+// done (painted at once, before the work starts) and the busy cursor shows, until the work ends.
+class TLongWorkNotice
+{
+public:
+    TLongWorkNotice(TMainform& Main, bool Long, const QString& Text)
+        : FMain(Main)
+        , FText(Text)
+    {
+        if (!Long || !Main.StatusHint)
+            return;
+        FHourglass.emplace();
+        FPrevious = Main.StatusHint->text();
+        Main.StatusHint->setText(Text);
+        Main.StatusHint->repaint();
+        FShown = true;
+    }
+    ~TLongWorkNotice()
+    {
+        // A message the work itself left in the status line stays.
+        if (FShown && FMain.StatusHint && FMain.StatusHint->text() == FText)
+            FMain.StatusHint->setText(FPrevious);
+    }
+    TLongWorkNotice(const TLongWorkNotice&) = delete;
+    TLongWorkNotice& operator=(const TLongWorkNotice&) = delete;
+
+private:
+    TMainform& FMain;
+    QString FText;
+    QString FPrevious;
+    std::optional<THourglass> FHourglass;
+    bool FShown = false;
+};
+
+// A picture file this large, or a picture of this many pixels, is opened or saved with a notice.
+constexpr qint64 LongOpenBytes = qint64(32) << 20;
+constexpr qint64 LongSavePixels = qint64(40) * 1000 * 1000;
+
+bool LongSave(const TVimloform& Form)
+{
+    const TBitmap& Picture = Form.Image->Picture();
+    return qint64(Picture.Width()) * Picture.Height() >= LongSavePixels;
+}
 
 // The largest side the "Nyt" sheet's four-digit fields can ask for.
 constexpr int MaxNewSide = 9999;
@@ -296,6 +342,7 @@ void NameSaved(TMainform& Main, TVimloform* Form)
     if (Main.Finfo)
         Main.Finfo->setText(New);
     Main.InfoHint(Text2(Main, "Billedet er gemt som ", "The picture is saved as ") + New);
+    ShellServices().AddToRecentDocuments(Form->Image->Filnavn());
 }
 
 // The size text of the picture information box: two decimals with the platform's decimal
@@ -388,7 +435,12 @@ bool TMainform::HentPicture(const QString& Fnavn)
     QPointer<TVimloform> Form = CreatePictureWindow();
     if (!Form)
         return false;
-    if (Form->Image->LoadBitmap(Fnavn)) {
+    std::optional<TLongWorkNotice> Notice;
+    Notice.emplace(*this, QFileInfo(Fnavn).size() >= LongOpenBytes,
+        Tekst(QStringLiteral("Åbner %1 ..."), QStringLiteral("Opening %1 ...")).arg(FileNameOnly(Fnavn)));
+    const bool Loaded = Form->Image->LoadBitmap(Fnavn);
+    Notice.reset();
+    if (Loaded) {
         const QString Filnavn = Form->Image->Filnavn();
         if (Filnavn.isEmpty())
             Form->MakeNewName();
@@ -398,6 +450,8 @@ bool TMainform::HentPicture(const QString& Fnavn)
         AddTab(Form->PNavn);
         if (!Filnavn.isEmpty() && Reopen)
             Reopen->InsertItem(Filnavn, Form->PNavn);
+        if (!Filnavn.isEmpty())
+            ShellServices().AddToRecentDocuments(Filnavn);
         ShowPictureWindow(*this, Form);
         // Only a lower-case ".ico" asks for the magnifier; the reading ignores the case.
         if (Form && GetExt(Filnavn) == QLatin1String("ico"))
@@ -448,6 +502,8 @@ bool TMainform::SaveAsDialog(TVimloform* Form)
     if (!Guard)
         return false;
     Guard->Image->SetJpgKvalitet(Opt.JpegQuality());
+    const TLongWorkNotice Notice(*this, LongSave(*Guard),
+        Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(FileNameOnly(Chosen)));
     if (!Guard->Image->SaveBitmap(Chosen)) {
         ShowSaveError(*this);
         return false;
@@ -465,6 +521,8 @@ bool TMainform::SavePicture(TVimloform* Form)
     if (Form->Image->Filnavn().isEmpty())
         return SaveAsDialog(Form);
     Form->Image->SetJpgKvalitet(Opt.JpegQuality());
+    const TLongWorkNotice Notice(*this, LongSave(*Form),
+        Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(Form->PNavn));
     if (!Form->Image->SaveBitmap(Form->Image->Filnavn())) {
         ShowSaveError(*this);
         return false;
@@ -680,12 +738,19 @@ void TMainform::CreateDesktopActions()
             ShellServices().AddToRecentDocuments(GForm->Image->Filnavn());
     };
 
-    // The program never clears the desktop's list of recent documents: other programs'
-    // entries are not its own.
+    // Only this program's entries leave the desktop's list of recent documents: other
+    // programs' entries are not its own.
     A = AddAction(QStringLiteral("AClearDoc"),
         { QStringLiteral("Fjern Seneste filer"), QStringLiteral("Rens Stifinders Seneste filer") },
         { QStringLiteral("Clear Recent files"), QStringLiteral("Clear Recent files") });
     A->OnUpdate = EnableBy(*this, Always);
+    A->OnExecute = [this](TMainAction*) {
+        QString Error;
+        if (!ShellServices().ClearRecentDocuments(&Error))
+            ShowMessage(Tekst(QStringLiteral("Listen over seneste filer kunne ikke renses: "),
+                            QStringLiteral("The list of recent files could not be cleared: "))
+                + Error);
+    };
 }
 
 // "Nyt billede": the first press only turns the tool book to the "Nyt" sheet; then the

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/Screens.h"
 #include "platform/Shell.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
@@ -26,8 +27,8 @@
 #include "windows/SkalerUnit.h"
 #include "windows/SorterUnit.h"
 #include "windows/TekstUnit.h"
-#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -209,7 +210,9 @@ void TMainform::BuildPictureArea()
     TabCon->setExpanding(false);
     TabCon->setDocumentMode(true);
     TabCon->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabCon->setTabsClosable(true);
     connect(TabCon, &QTabBar::currentChanged, this, [this](int Index) { TabChanged(Index); });
+    connect(TabCon, &QTabBar::tabCloseRequested, this, [this](int Index) { CloseTab(Index); });
     connect(
         TabCon, &QTabBar::customContextMenuRequested, this, [this](const QPoint& Pos) { ShowTabMenu(Pos); });
     FMdiArea = new QMdiArea(FCenter);
@@ -469,6 +472,7 @@ void TMainform::FirstShow()
     // 1: the size and place.
     ApplyLayoutPreset();
     FormXY(this, Opt.MainX, Opt.MainY);
+    KeepFrameOnScreen();
     // 2: the language.
     SetSprog();
     // 3: the pictures named on the command line, else those open at the last close.
@@ -684,6 +688,19 @@ void TMainform::SetFrameSize(int Width, int Height)
         showNormal();
     const QSize Frame = frameGeometry().size() - size();
     resize(std::max(Width - Frame.width(), 1), std::max(Height - Frame.height(), 1));
+}
+
+// The frame from the options or a preset is held within the screen it lies on (a small
+// laptop screen, or a monitor that is gone), so no part of the window is cut off.
+void TMainform::KeepFrameOnScreen()
+{
+    const QRect Frame = frameGeometry();
+    const QRect Fit = KeepOnScreen(Frame);
+    if (Fit == Frame)
+        return;
+    const QSize Decoration = Frame.size() - size();
+    resize(std::max(Fit.width() - Decoration.width(), 1), std::max(Fit.height() - Decoration.height(), 1));
+    move(Fit.topLeft());
 }
 
 void TMainform::resizeEvent(QResizeEvent* Event)

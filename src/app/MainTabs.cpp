@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QScopedValueRollback>
 #include <QTabBar>
 
@@ -22,6 +24,19 @@ int FirstTab(const QTabBar& Bar, const QString& Navn)
         if (Bar.tabText(I) == Navn)
             return I;
     return -1;
+}
+
+// The mark of a modified picture's tab: a small filled dot.
+QIcon ModifiedTabIcon()
+{
+    QPixmap Dot(16, 16);
+    Dot.fill(Qt::transparent);
+    QPainter Painter(&Dot);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(Qt::NoPen);
+    Painter.setBrush(QColor(0xd0, 0x40, 0x20));
+    Painter.drawEllipse(QRectF(4, 4, 8, 8));
+    return QIcon(Dot);
 }
 
 } // namespace
@@ -69,18 +84,47 @@ QStringList TMainform::TabTexts() const
     return Texts;
 }
 
+TVimloform* TMainform::TabPictureWindow(int Index) const
+{
+    if (Index < 0 || Index >= TabCon->count())
+        return nullptr;
+    const QList<TVimloform*> Forms = PictureWindows();
+    const QString Navn = TabCon->tabText(Index);
+    const auto Found
+        = std::find_if(Forms.begin(), Forms.end(), [&Navn](TVimloform* F) { return F->PNavn == Navn; });
+    return Found != Forms.end() ? *Found : nullptr;
+}
+
 void TMainform::TabChanged(int Index)
 {
     if (FTabsUpdating || Opstart || Index < 0)
         return;
-    const QList<TVimloform*> Forms = PictureWindows();
-    if (Forms.isEmpty())
+    if (TVimloform* Form = TabPictureWindow(Index))
+        ActivatePictureWindow(Form);
+}
+
+// A tab's close button closes its picture as the close command does, with the save question.
+void TMainform::CloseTab(int Index)
+{
+    TVimloform* Form = TabPictureWindow(Index);
+    if (!Form)
         return;
-    const QString Navn = TabCon->tabText(Index);
-    const auto Found
-        = std::find_if(Forms.begin(), Forms.end(), [&Navn](TVimloform* F) { return F->PNavn == Navn; });
-    if (Found != Forms.end())
-        ActivatePictureWindow(*Found);
+    if (QWidget* Frame = Form->Frame())
+        Frame->close();
+    else
+        Form->close();
+}
+
+void TMainform::MarkTab(const QString& Navn, bool Modified)
+{
+    if (!Opt.FilBog)
+        return;
+    const int I = FirstTab(*TabCon, Navn);
+    if (I < 0)
+        return;
+    TabCon->setTabIcon(I, Modified ? ModifiedTabIcon() : QIcon());
+    TabCon->setTabToolTip(
+        I, Modified ? Tekst(QStringLiteral("%1 (ændret)"), QStringLiteral("%1 (modified)")).arg(Navn) : Navn);
 }
 
 void TMainform::SortTabs()

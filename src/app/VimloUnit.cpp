@@ -50,6 +50,7 @@ TVimloform::TVimloform(TMainform& Main)
     if (QMdiArea* Area = Main.MdiArea()) {
         QMdiSubWindow* Sub = Area->addSubWindow(this);
         Sub->setAttribute(Qt::WA_DeleteOnClose);
+        Sub->setWindowIcon(ProgramIcon());
         Sub->showMaximized();
     }
 
@@ -155,6 +156,7 @@ void TVimloform::ConnectEvents()
             FMain.Zoomform->Zoomfelt->setCursor(ScreenCursor(Value));
     };
     Image->OnObjekt = [this](TImageCurs*, bool, int) { ObjektChanged(); };
+    Image->OnModifiedChange = [this](TImageCurs*, bool Modified) { FMain.MarkTab(PNavn, Modified); };
     Image->OnAutoPerform = [this](TImageCurs*, bool NewPicture) { AutoPerformed(NewPicture); };
     Image->OnPixelInfo = [this](TImageCurs*, int, int, std::uint8_t, std::uint8_t, std::uint8_t, TColor Farve,
                              Qt::MouseButton) { ColourPicked(Farve); };

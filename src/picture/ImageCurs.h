@@ -44,7 +44,16 @@ public:
 
     VIMLO_PROPERTY(TSprogtype, Sprog, stDansk)
     VIMLO_PROPERTY(bool, AutoDim, false)
-    VIMLO_PROPERTY(bool, Modified, false)
+    bool Modified() const { return FModified; }
+    // Fires OnModifiedChange when the value changes.
+    void SetModified(bool Value)
+    {
+        if (Value == FModified)
+            return;
+        FModified = Value;
+        if (OnModifiedChange)
+            OnModifiedChange(this, Value);
+    }
 
     int ObjektNr() const { return FObjektNr; }
     TCursor Cursor() const { return FCursor; }
@@ -71,6 +80,8 @@ public:
     std::function<void(TImageCurs* Sender, int X, int Y)> OnPosition;
     std::function<void(TImageCurs* Sender, TCursor ToolCursor)> OnCursor;
     std::function<void(TImageCurs* Sender, bool Objekt, int FObjektNr)> OnObjekt;
+    // The picture became modified, or was saved or reverted.
+    std::function<void(TImageCurs* Sender, bool Modified)> OnModifiedChange;
 
 protected:
     // Draws the whole screen; the levels above draw the picture and the focus marking.
@@ -94,6 +105,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* Event) override;
 
     int FToolNr = 0;
+    bool FModified = false;
     int FObjektNr = -1;
     bool Objekt = false;
     bool MusNede = false;

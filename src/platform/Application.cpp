@@ -46,9 +46,30 @@ void HandleException(std::exception_ptr Error) noexcept
     }
 }
 
+// The icon's images are compiled into the program; the library's resources are registered
+// before their first use.
+static void RegisterProgramResources()
+{
+    static const bool Registered = [] {
+        Q_INIT_RESOURCE(vimlo);
+        return true;
+    }();
+    (void)Registered;
+}
+
+QIcon ProgramIcon()
+{
+    RegisterProgramResources();
+    QIcon Icon;
+    for (const int Size : { 16, 32, 48, 64, 128, 256 })
+        Icon.addFile(QStringLiteral(":/vimlo/icon-%1.png").arg(Size), QSize(Size, Size));
+    return Icon;
+}
+
 TApplication::TApplication(int& Argc, char** Argv)
     : QApplication(Argc, Argv)
 {
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject* Receiver, QEvent* Event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -53,6 +54,9 @@ public:
     static bool NotifyGuarded(
         QObject* Receiver, QEvent* Event, const std::function<bool(QObject*, QEvent*)>& Deliver);
 };
+
+// The program's own icon, at every size it is drawn in (16 to 256 pixels).
+QIcon ProgramIcon();
 
 // Shows the busy cursor (the hourglass) while a long piece of work runs, for the life of the
 // guard; guards nest.

@@ -104,12 +104,18 @@ QString UserName()
 
 QString InstallDataSource()
 {
+    // An installed program takes its data from its own prefix; a program run from its build
+    // folder takes the source tree's.
+    const QString Installed
+        = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vimlo/data"));
+    if (QFileInfo(Installed).isDir())
+        return Installed;
 #ifdef VIMLO_DATA_DIR
     const QString BuiltIn = QString::fromUtf8(VIMLO_DATA_DIR);
     if (QFileInfo(BuiltIn).isDir())
         return QDir::cleanPath(BuiltIn);
 #endif
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/vimlo/data"));
+    return Installed;
 }
 
 bool InstallData(QString* Error)

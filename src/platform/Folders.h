@@ -25,8 +25,8 @@ bool UsableUserName(const QString& Name);
 
 // The folder holding the program's shipped data, laid out like the drive tree
 // (data/Vimlo/Programfiler/Palet/Mixed.pal lands at <root>/Vimlo/Programfiler/Palet/Mixed.pal):
-// the source tree's data/ folder when the program was built with one that still exists,
-// else <executable folder>/../share/vimlo/data.
+// <executable folder>/../share/vimlo/data for an installed program, else the source tree's
+// data/ folder when the program was built with one that still exists.
 QString InstallDataSource();
 
 // Copies every file of the data source into the same relative place under RootFolder()

@@ -1,8 +1,11 @@
 #include "platform/Shell.h"
 
+#include "platform/RecentFiles.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QUrl>
 
@@ -163,7 +166,28 @@ bool TDesktopShellServices::SetWallpaper(const QString& FileName, QString* Error
     return RunCommands(XfceWallpaperCommands(List, Path), Error);
 }
 
-void TDesktopShellServices::AddToRecentDocuments(const QString&) { }
+// The program's name in the desktop's recently used list.
+static const QString RecentAppName = QStringLiteral("Vimlo");
+
+void TDesktopShellServices::AddToRecentDocuments(const QString& FileName)
+{
+    const QFileInfo Info(FileName);
+    if (FileName.isEmpty() || !Info.isFile())
+        return;
+    TRecentUse Use;
+    Use.FileName = Info.absoluteFilePath();
+    Use.MimeType = QMimeDatabase().mimeTypeForFile(Info, QMimeDatabase::MatchExtension).name();
+    Use.AppName = RecentAppName;
+    Use.AppExec = QStringLiteral("'vimlo %u'");
+    Use.When = QDateTime::currentDateTimeUtc();
+    // The list is the desktop's convenience: a list that cannot be written is left as it is.
+    AddRecentUse(RecentlyUsedFile(), Use);
+}
+
+bool TDesktopShellServices::ClearRecentDocuments(QString* Error)
+{
+    return RemoveRecentUses(RecentlyUsedFile(), RecentAppName, Error);
+}
 
 std::unique_ptr<TShellServices> SetShellServices(std::unique_ptr<TShellServices> Services)
 {

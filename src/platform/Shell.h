@@ -26,6 +26,12 @@ public:
     virtual bool SetWallpaper(const QString& FileName, QString* Error) = 0;
     // Tells the desktop that a document was used; may do nothing.
     virtual void AddToRecentDocuments(const QString& FileName) = 0;
+    // Removes this program's documents from the desktop's recently used list.
+    virtual bool ClearRecentDocuments(QString* Error)
+    {
+        (void)Error;
+        return true;
+    }
 };
 
 // The services of the user's desktop.
@@ -38,6 +44,7 @@ public:
     bool MoveToTrash(const QString& FileName, QString* Error) override;
     bool SetWallpaper(const QString& FileName, QString* Error) override;
     void AddToRecentDocuments(const QString& FileName) override;
+    bool ClearRecentDocuments(QString* Error) override;
 
     // MoveToTrash that also tells where the file went in the wastebasket.
     static bool MoveFileToTrash(const QString& FileName, QString* PathInTrash, QString* Error);

@@ -305,6 +305,23 @@ TEST_F(FileCommandsTest, OpenReadsEveryChosenFileInOrder)
     EXPECT_TRUE(MessageTexts().isEmpty());
 }
 
+TEST_F(FileCommandsTest, OpenAndSaveReachTheDesktopsRecentListAndClearRemovesOnlyOurs)
+{
+    const QString A = MakeFile(QStringLiteral("a.bmp"));
+    EXPECT_EQ(Shell_->Recent, QStringList { A }) << "a save adds the file";
+    OpenAnswer = { A };
+    Trigger("AOpenVimlo");
+    EXPECT_EQ(Shell_->Recent, (QStringList { A, A })) << "an open adds it again";
+
+    Trigger("AClearDoc");
+    EXPECT_EQ(Shell_->RecentClears, 1);
+    EXPECT_TRUE(MessageTexts().isEmpty());
+    Shell_->ClearError = QStringLiteral("read-only");
+    Trigger("AClearDoc");
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_TRUE(MessageTexts()[0].endsWith(QStringLiteral("read-only")));
+}
+
 TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
 {
     struct TCase

@@ -44,8 +44,17 @@ public:
         return WallpaperError.isEmpty();
     }
     void AddToRecentDocuments(const QString& FileName) override { Recent << FileName; }
+    bool ClearRecentDocuments(QString* Error) override
+    {
+        ++RecentClears;
+        if (!ClearError.isEmpty() && Error)
+            *Error = ClearError;
+        return ClearError.isEmpty();
+    }
 
     QStringList Started, Trashed, Wallpapers, Recent;
+    int RecentClears = 0;
+    QString ClearError;
     bool TrashResult = true;
     QString WallpaperError;
 };

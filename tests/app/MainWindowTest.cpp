@@ -12,9 +12,11 @@
 #include "app/VisualStyles.h"
 #include "controls/ColorPan.h"
 #include "lists/MenuFiler.h"
+#include "platform/Application.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "windows/SpmBox.h"
 #include "windows/ToolWindow.h"
 
 #include "MainWindowScope.h"
@@ -27,6 +29,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -413,6 +416,42 @@ TEST_F(MainWindowTest, TabClicksActivateTheFirstWindowOfThatNameOnlyAfterTheFirs
     EXPECT_EQ(M.GForm, First) << "a repeated name activates the first window of it";
 }
 
+TEST_F(MainWindowTest, ATabMarksAModifiedPictureAndItsCloseButtonClosesWithTheQuestion)
+{
+    TMainform& M = Make();
+    M.show();
+    M.Opstart = false;
+    TVimloform* Kept = NewPicture(QStringLiteral("kept.bmp"));
+    TVimloform* Closed = NewPicture(QStringLiteral("closed.bmp"));
+    ASSERT_TRUE(Kept && Closed);
+    EXPECT_TRUE(M.TabCon->tabsClosable());
+    EXPECT_TRUE(M.TabCon->tabIcon(0).isNull());
+    Kept->Image->SetModified(true);
+    EXPECT_FALSE(M.TabCon->tabIcon(0).isNull()) << "a modified picture's tab is marked";
+    EXPECT_TRUE(M.TabCon->tabIcon(1).isNull());
+    Kept->Image->SetModified(false);
+    EXPECT_TRUE(M.TabCon->tabIcon(0).isNull());
+
+    // The close button asks about a modified picture as the close command does.
+    Kept->Image->SetModified(true);
+    int Questions = 0;
+    TSpmform::AnswerHook = [&Questions](TSpmform&) {
+        ++Questions;
+        return mrCancel;
+    };
+    Q_EMIT M.TabCon->tabCloseRequested(0);
+    ProcessDeletes();
+    EXPECT_EQ(Questions, 1);
+    EXPECT_EQ(M.PictureWindows().size(), 2);
+    Q_EMIT M.TabCon->tabCloseRequested(1);
+    ProcessDeletes();
+    TSpmform::AnswerHook = nullptr;
+    EXPECT_EQ(M.PictureWindows(), QList<TVimloform*> { Kept });
+    EXPECT_EQ(M.TabTexts(), QStringList { QStringLiteral("kept.bmp") });
+    // The picture window shows the program's own icon, not the toolkit's.
+    EXPECT_TRUE(Kept->Frame()->windowIcon().availableSizes().contains(QSize(256, 256)));
+}
+
 TEST_F(MainWindowTest, PictureWindowsAreShownMaximisedAndActivationFollows)
 {
     TMainform& M = Make();
@@ -462,7 +501,8 @@ TEST_F(MainWindowTest, LayoutPresetsSetSizeAndBooks)
         TMainform& M = Make();
         M.show();
         EXPECT_FALSE(M.Opstart);
-        EXPECT_EQ(M.frameGeometry().size(), Case.Size);
+        // The first frame is held within the screen (the test platform's is small).
+        EXPECT_EQ(M.frameGeometry().size(), Case.Size.boundedTo(M.screen()->availableGeometry().size()));
         EXPECT_EQ(!M.topBog->isHidden(), Case.ToolBook);
         EXPECT_EQ(!M.bogLinje->isHidden(), Case.ToolLine);
         M.UpdateActions();
@@ -470,6 +510,25 @@ TEST_F(MainWindowTest, LayoutPresetsSetSizeAndBooks)
             EXPECT_EQ(M.Action(QStringLiteral("poAction0%1").arg(N))->isEnabled(), N != Case.Preset) << N;
         Main.reset();
     }
+}
+
+TEST_F(MainWindowTest, TheFirstFrameIsHeldWithinTheScreen)
+{
+    // A frame from the options larger than the screen and partly off it (a monitor gone).
+    TOptions O;
+    O.MainX = 5000;
+    O.MainY = -300;
+    O.MainW = 3000;
+    O.MainH = 2000;
+    QDir().mkpath(UserDir());
+    ASSERT_TRUE(WriteOptions(UserDir() + QStringLiteral("/OptionsMDI.opt"), O));
+    TMainform& M = Make();
+    M.show();
+    const QRect Screen = M.screen()->availableGeometry();
+    ASSERT_LT(Screen.width(), 3000);
+    EXPECT_TRUE(Screen.contains(M.frameGeometry()))
+        << M.frameGeometry().x() << "," << M.frameGeometry().y() << " " << M.frameGeometry().width() << "x"
+        << M.frameGeometry().height();
 }
 
 TEST_F(MainWindowTest, ChoosingPresetZeroOnlyStoresIt)
