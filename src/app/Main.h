@@ -66,6 +66,7 @@ class TSpmform;
 class TKlicheform;
 class TTpform;
 class TZoomform;
+struct TMagnifierLink;
 class TTekstform;
 class TFlytform;
 class TReguform;
@@ -330,6 +331,10 @@ public:
     // Assigns the commands and panels that take the colour box's colours (after the tool windows
     // are made).
     void WireColourBox();
+    // The tool properties window's links: its command buttons, the magnifier of its zoom page,
+    // the font box, the colours of its colours page and the object commands.
+    void WireToolProps();
+    TMagnifierLink ShownMagnifier();
     // Links the colour box with the palette box and with the palette and sort dialogs.
     void WireColourBoxWindows();
     // A colour clicked in one of the specific or transparent colour panels: unless it is empty,

@@ -24,9 +24,9 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ZoomUnit.h"
 #include "windows/font.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 namespace {
 
@@ -69,6 +69,7 @@ void TMainform::CreateToolWindows()
     Create(*this, spmFormen);
     Create(*this, informationsForm);
     WireColourBox();
+    WireToolProps();
     ConnectMoveDialog();
     // The palette box saves through the palette dialog and sorts through the sort dialog;
     // the buttons of the regulate and adjust dialogs run their commands.

@@ -123,6 +123,11 @@ void TVimloform::BuildBox()
     Image->SetPainting(false);
     TekstX1.SetAlignVandret(avVenstre);
     TekstX1.SetAlignLodret(alOppe);
+    // The tool properties window's shadow box shows the painter's shadow.
+    TekstX1.OnChange = [this](TTekstGrundX*) {
+        if (FMain.Tpform)
+            FMain.Tpform->ShowSkygge(TekstX1.SkyggeTekst());
+    };
 
     BuildMiniPic();
 
@@ -168,7 +173,11 @@ void TVimloform::ConnectEvents()
             QStringLiteral("No more capacity!\nThe area has been copied.")));
         NoNew = false;
     };
-    Image->OnCopy = [this](TImageCurs*, const TBitmap& Copied) { SaveClip(Copied); };
+    Image->OnCopy = [this](TImageCurs*, const TBitmap& Copied) {
+        if (FMain.Tpform)
+            FMain.Tpform->ShowCopy(Copied, FMain.Shared.ShowClipboard);
+        SaveClip(Copied);
+    };
     Image->OnPoly = [this](TImageCurs*) {
         if (FMain.Tpform && FMain.ActiveImage() == Image)
             FMain.Tpform->ShowPolyCount(Image->PolyCount());
@@ -431,6 +440,8 @@ void TVimloform::ColourPicked(TColor Farve)
         Image->SetToolNr(OldToolNr);
     } else if (!ReturnToTool) {
         ShowColourBox(Farve); // the colour picker tool itself: it stays chosen
+        if (FMain.Tpform && FMain.Farveform)
+            FMain.Tpform->SetPixelFarve(FMain.Farveform->OutFarve());
     } else {
         ReturnToTool = false;
         Image->SetMetaFarve(Farve);

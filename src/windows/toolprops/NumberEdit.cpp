@@ -38,6 +38,9 @@ void TNumberEdit::TextChanged()
 {
     if (FWriting)
         return;
+    // A lone minus sign is the start of a negative number: it waits for the digits.
+    if (text() == QLatin1String("-") && FFilter(QStringLiteral("-1")) < 0)
+        return;
     FValue = FFilter(text());
     Write(TextOf(FValue));
     if (OnValue)

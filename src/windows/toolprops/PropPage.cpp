@@ -1,5 +1,6 @@
 #include "windows/toolprops/PropPage.h"
 
+#include "controls/ColorPan.h"
 #include "controls/RammeX.h"
 #include "controls/Rulskakt.h"
 #include "picture/ImagePic.h"
@@ -13,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -87,6 +89,12 @@ void TPropPage::Changed()
 {
     if (OnChange)
         OnChange(this);
+}
+
+void TPropPage::Settled()
+{
+    if (OnSettled)
+        OnSettled(this);
 }
 
 TPreviewSource TPropPage::Source() const
@@ -202,6 +210,43 @@ TRulskakt* TPropPage::MakeShaft(int Min, int Max, const TTickSpec& Ticks)
     Shaft->setMinimumWidth(100);
     Shaft->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return Shaft;
+}
+
+TColorPan* TPropPage::MakeColourFields(QWidget* Parent, int Count)
+{
+    auto* Pan = new TColorPan(Parent);
+    Pan->SetRammeFelt(FPainters.Felt);
+    Pan->SetAntalVandret(Count);
+    Pan->SetAntalLodret(1);
+    Pan->SetAntalIalt(Count);
+    Pan->SetFarvePal(cpSelvValgt);
+    Pan->SetNoInternMus(true);
+    Pan->setFixedSize(28 * Count, 26);
+    return Pan;
+}
+
+QToolButton* TPropPage::CommandButton(
+    QWidget* Parent, const char* Name, const char* Danish, const char* English)
+{
+    auto* Button = new QToolButton(Parent);
+    Button->setFocusPolicy(Qt::NoFocus);
+    Button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    Button->setEnabled(false);
+    SetCaption(Button, Danish, English);
+    FCommands.push_back({ Button, Name });
+    return Button;
+}
+
+void TPropPage::BindCommands(const std::function<QAction*(const QString& Name)>& Find)
+{
+    for (const auto& [Button, Name] : FCommands) {
+        QAction* Command = Find(QLatin1String(Name));
+        if (!Command)
+            continue;
+        // The command's own caption, hint and state from now on.
+        std::erase_if(FCaptions, [Button](const auto& Caption) { return Caption.first == Button; });
+        Button->setDefaultAction(Command);
+    }
 }
 
 QGridLayout* TPropPage::ControlGrid(QWidget* Box)

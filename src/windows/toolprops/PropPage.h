@@ -16,11 +16,14 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QComboBox;
+class QToolButton;
 class QGridLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 class QLabel;
+class TColorPan;
 class TDimLinier;
 class TImagePic;
 class TRammeFeltX;
@@ -82,6 +85,10 @@ public:
     // The page is shown for tool Nr (also when it becomes the active page again).
     virtual void ToolShown(int Nr);
 
+    // Binds the page's command buttons to the program's commands: Find gives the command of a
+    // name (null: the button stays as it is).
+    void BindCommands(const std::function<QAction*(const QString& Name)>& Find);
+
     // The page's preview; null on a page without one.
     TImagePic* Preview() const { return FPreview; }
     // Renews the preview: blank, the colours, tool and pen width of the source, the page's
@@ -96,6 +103,8 @@ public:
     std::function<TPreviewSource()> OnSource;
     // Every change of a setting that the user makes.
     std::function<void(TPropPage* Sender)> OnChange;
+    // The page's settings and the picture's agree now (the window holds nothing unapplied).
+    std::function<void(TPropPage* Sender)> OnSettled;
     // A hint to show in the information line (empty: clear it).
     std::function<void(TPropPage* Sender, const QString& Hint)> OnHint;
 
@@ -107,6 +116,7 @@ protected:
     };
 
     void Changed();
+    void Settled();
     TPreviewSource Source() const;
     const TPagePainters& Painters() const { return FPainters; }
     QString Tekst(const char* Danish, const char* English) const;
@@ -123,6 +133,14 @@ protected:
 
     // A horizontal scroll shaft of the range Min..Max with the tick marks Ticks.
     TRulskakt* MakeShaft(int Min, int Max, const TTickSpec& Ticks);
+
+    // A row of Count colour fields that show the colours given to them (clicks change nothing
+    // by themselves).
+    TColorPan* MakeColourFields(QWidget* Parent, int Count);
+
+    // A button that runs the program's command Name once the window binds it; until then it
+    // is disabled and shows the caption given here.
+    QToolButton* CommandButton(QWidget* Parent, const char* Name, const char* Danish, const char* English);
 
     // A grid for a box of controls (inside a group box: with a small margin).
     static QGridLayout* ControlGrid(QWidget* Box);
@@ -150,5 +168,6 @@ private:
     std::vector<std::unique_ptr<TDimLinier>> FTicks;
     std::vector<std::pair<QWidget*, TTexts>> FCaptions;
     std::vector<std::pair<QComboBox*, std::vector<TTexts>>> FItems;
+    std::vector<std::pair<QToolButton*, const char*>> FCommands;
     TPageHints* FHints = nullptr;
 };

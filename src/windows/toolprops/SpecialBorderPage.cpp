@@ -89,14 +89,7 @@ QWidget* TSpecialBorderPage::BuildColours()
     auto* Box = new QWidget(this);
     auto* Row = new QHBoxLayout(Box);
     Row->setContentsMargins(0, 0, 0, 0);
-    FSkyggePan = new TColorPan(Box);
-    FSkyggePan->SetRammeFelt(Painters().Felt);
-    FSkyggePan->SetAntalVandret(2);
-    FSkyggePan->SetAntalLodret(1);
-    FSkyggePan->SetAntalIalt(2);
-    FSkyggePan->SetFarvePal(cpSelvValgt); // the fields hold the colours given to them
-    FSkyggePan->SetNoInternMus(true);
-    FSkyggePan->setFixedSize(56, 26);
+    FSkyggePan = MakeColourFields(Box, 2);
     FSkyggePan->OnMus = [this](TKnapPan*, TMouseButton, int FeltNr) { TakeShadowColour(FeltNr); };
     FSkyggePan->OnMusOver = [this](TKnapPan*, int FeltNr) {
         if (FeltNr == 0)

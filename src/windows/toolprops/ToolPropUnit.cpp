@@ -5,12 +5,16 @@
 #include "util/Utf8.h"
 #include "windows/toolprops/ArrowPage.h"
 #include "windows/toolprops/BorderPage.h"
+#include "windows/toolprops/ExtraPage.h"
+#include "windows/toolprops/FocusPage.h"
 #include "windows/toolprops/MultiColourPage.h"
 #include "windows/toolprops/PageHints.h"
 #include "windows/toolprops/PolygonPage.h"
 #include "windows/toolprops/RoundRectPage.h"
 #include "windows/toolprops/SpecialBorderPage.h"
 #include "windows/toolprops/SprayPage.h"
+#include "windows/toolprops/TextPage.h"
+#include "windows/toolprops/ZoomPage.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -116,6 +120,7 @@ TTpform::TTpform(TWindowContext& Context)
     Layout->addWidget(TpBog, 1);
     Layout->addWidget(BuildButtonBar());
     BuildPages();
+    ConnectTextPages();
     HideToolPages(true);
     setFixedWidth(WindowWidth);
 
@@ -172,8 +177,7 @@ TPropPage* TTpform::MakePage(TToolPage Index)
     case TToolPage::Multicolours:
         return FMultiColourPage = new TMultiColourPage(FPainters, TpBog);
     default:
-        // The clipboard, focus, colours, font, text, extra and zoom pages.
-        return new TPropPage(Index, FPainters, TpBog);
+        return MakeOtherPage(Index);
     }
 }
 
@@ -181,6 +185,7 @@ void TTpform::ConnectPage(TPropPage* Page)
 {
     Page->OnSource = [this] { return PreviewSource(); };
     Page->OnChange = [this](TPropPage*) { SetEleModified(true); };
+    Page->OnSettled = [this](TPropPage*) { SetEleModified(false); };
     Page->OnHint = [this](TPropPage*, const QString& Hint) { Context().InfoHint(Hint); };
 }
 
@@ -258,6 +263,7 @@ void TTpform::ShowZoomPage(bool PictureZoom, bool FocusZoom)
         return;
     TpBog->setTabVisible(int(TToolPage::Zoom), PictureZoom || FocusZoom);
     FZoomType = PictureZoom ? 0 : 1;
+    FZoomPage->SetZoomType(FZoomType);
 }
 
 void TTpform::ShowPage(TToolPage Index, bool Active)
@@ -272,6 +278,10 @@ void TTpform::PageActivated()
     if (TImagePic* Image = Context().ActiveImage())
         if (TPropPage* P = Page(ActivePage()))
             P->ToolShown(Image->ToolNr());
+    if (ActivePage() == TToolPage::Text)
+        FTextPage->FocusMemo();
+    else if (ActivePage() == TToolPage::Extra)
+        FExtraPage->FocusEdit();
     UpdateButtons();
 }
 
@@ -318,6 +328,7 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
         ShowPage(TToolPage::Font, false);
         ShowPage(TToolPage::Extra, false);
         ShowPage(TToolPage::Text, true);
+        FTextPage->FocusMemo();
         break;
     case TToolPage::Multicolours:
         ToolPage->ToolShown(Toolnummer);
@@ -382,7 +393,9 @@ void TTpform::Hent()
     if (!Image)
         return;
     VPenWidth = Image->PenWidth();
-    if (TPropPage* P = Page(ActivePage()))
+    if (TextGroup(ActivePage()))
+        HentTekst(*Image);
+    else if (TPropPage* P = Page(ActivePage()))
         P->Hent(*Image);
     SetEleModified(false);
 }
@@ -392,7 +405,9 @@ void TTpform::Realiser()
     TImagePic* Image = Context().ActiveImage();
     if (!Image || ActivePage() == TToolPage::Colours)
         return;
-    if (TPropPage* P = Page(ActivePage()))
+    if (TextGroup(ActivePage()))
+        RealiserTekst(*Image);
+    else if (TPropPage* P = Page(ActivePage()))
         P->Realiser(*Image);
     SetEleModified(false);
     if (QWidget* Focused = QApplication::focusWidget(); Focused && isAncestorOf(Focused))
@@ -409,7 +424,10 @@ void TTpform::UpdateButtons()
 {
     HentKnap->setEnabled(CanHent());
     RealiserKnap->setEnabled(CanRealiser());
-    KlipbordKnap->setEnabled(Context().ActiveImage() != nullptr);
+    const bool Picture = Context().ActiveImage() != nullptr;
+    KlipbordKnap->setEnabled(Picture);
+    FFocusPage->ObjektKnap->setEnabled(Picture);
+    FZoomPage->SetPictureActive(Picture);
 }
 
 // ---- the other buttons ----
@@ -418,13 +436,6 @@ void TTpform::ShowInformation()
 {
     const TImagePic* Image = Context().ActiveImage();
     Context().HelpInfoNew(InfoTopic(Image ? Image->ToolNr() : -1));
-}
-
-void TTpform::OpdaterKlipbord()
-{
-    if (!Context().ActiveImage())
-        return;
-    TpBog->setCurrentIndex(int(TToolPage::Clipboard));
 }
 
 void TTpform::ShowPolyCount(int Count)

@@ -8,19 +8,32 @@
 
 #include "controls/RammeX.h"
 #include "picture/ToolTable.h"
+#include "platform/Graphics.h"
 #include "windows/ToolWindow.h"
 #include "windows/toolprops/PropPage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QPushButton;
 class QTabWidget;
 class QToolButton;
+class QAction;
 class TArrowPage;
+class TBitmap;
 class TBorderPage;
+class TClipboardPage;
+class TColoursPage;
+class TExtraPage;
+class TFocusPage;
+class TFontPage;
 class TMultiColourPage;
+class TTextPage;
+class TZoomPage;
+struct TMagnifierLink;
 class TPageHints;
 class TPolygonPage;
 class TRoundRectPage;
@@ -67,8 +80,41 @@ public:
     bool CanRealiser() const;
     // The information button: the help page of the active picture's tool.
     void ShowInformation();
-    // "Opdater Klipbord": turns to the clipboard page.
+    // "Opdater Klipbord": turns to the clipboard page and shows what the clipboard holds.
     void OpdaterKlipbord();
+    // The picture of the last copy; with Activate the clipboard page becomes the active page.
+    void ShowCopy(const TBitmap& Copied, bool Activate);
+
+    // The focus page's operations, also for the program's commands: read the active picture's
+    // focus, give it the page's rectangle, show the rectangle in the fields, and take the
+    // moved object's place as the focus ("Sæt objektfokus").
+    void HentFokus();
+    void RealiserFokus();
+    void FocusEditTekst();
+    void FokuserObjekt();
+    // Shows the focus page and makes it the active page.
+    void ShowFocusPage();
+
+    // The colours page's two colours: the one picked from the picture, and the colour box's
+    // colour while the colour picker is the picture's tool.
+    void SetPixelFarve(TColor Col);
+    void SetNyPixelFarve(TColor Col);
+
+    // The font box hands over a font for the main text (Extra false) or the extra text, or
+    // the lines of the main text; the window then holds a change.
+    void SetFontFromBox(bool Extra, const TFont& Font);
+    void SetTextFromBox(const QStringList& Lines);
+    // The text page's shadow box shows the active picture's text shadow (no change noted).
+    void ShowSkygge(bool On);
+
+    // Binds the buttons of the pages that run the program's commands (the pastes and the
+    // zooms) to them: Find gives the command of a name.
+    void BindCommands(const std::function<QAction*(const QString& Name)>& Find);
+
+    // The magnifier the active picture window shows, for the zoom page.
+    std::function<TMagnifierLink(TTpform* Sender)> OnMagnifier;
+    // The font box is to be opened with the main text's font (Extra false) or the extra text's.
+    std::function<void(TTpform* Sender, bool Extra)> OnFontBox;
 
     // The dirty flag: the window holds settings not yet applied or read.
     bool eleModified() const { return FEleModified; }
@@ -91,6 +137,13 @@ public:
     TBorderPage* BorderPage() const { return FBorderPage; }
     TSpecialBorderPage* SpecialBorderPage() const { return FSpecialBorderPage; }
     TMultiColourPage* MultiColourPage() const { return FMultiColourPage; }
+    TFocusPage* FocusPage() const { return FFocusPage; }
+    TColoursPage* ColoursPage() const { return FColoursPage; }
+    TClipboardPage* ClipboardPage() const { return FClipboardPage; }
+    TZoomPage* ZoomPage() const { return FZoomPage; }
+    TFontPage* FontPage() const { return FFontPage; }
+    TTextPage* TextPage() const { return FTextPage; }
+    TExtraPage* ExtraPage() const { return FExtraPage; }
 
     QToolButton* InfoKnap = nullptr;
     QPushButton* HentKnap = nullptr;
@@ -117,6 +170,12 @@ private:
     void ShowPage(TToolPage Index, bool Active);
     void PageActivated();
     void UpdateButtons();
+    TPropPage* MakeOtherPage(TToolPage Index);
+    void ConnectTextPages();
+    // The font, text and extra pages move their settings together.
+    static bool TextGroup(TToolPage Index);
+    void HentTekst(TImagePic& Image);
+    void RealiserTekst(TImagePic& Image);
 
     std::array<TPropPage*, PageCount> FPages {};
     TRoundRectPage* FRoundRectPage = nullptr;
@@ -126,6 +185,13 @@ private:
     TBorderPage* FBorderPage = nullptr;
     TSpecialBorderPage* FSpecialBorderPage = nullptr;
     TMultiColourPage* FMultiColourPage = nullptr;
+    TFocusPage* FFocusPage = nullptr;
+    TColoursPage* FColoursPage = nullptr;
+    TClipboardPage* FClipboardPage = nullptr;
+    TZoomPage* FZoomPage = nullptr;
+    TFontPage* FFontPage = nullptr;
+    TTextPage* FTextPage = nullptr;
+    TExtraPage* FExtraPage = nullptr;
     TPagePainters FPainters;
     TRammeFeltX FRulKnap;
     TRammeIndreX FRulRamme;
