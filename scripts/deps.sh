@@ -16,4 +16,4 @@ install_missing() {
 
 VIMLO_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
     fonts-liberation fonts-dejavu-core)
-VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils)
+VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils libjpeg-turbo-progs)
