@@ -243,16 +243,10 @@ void TBibBoks::AddHints()
 
 void TBibBoks::BuildLayout(const QList<QWidget*>& Top, const QList<QWidget*>& Bottom, QWidget* Extra)
 {
+    // The folder buttons, the count and the progress above the panel; the fields below it;
+    // then the box's buttons and, at the right, the column and row buttons.
     auto* TopRow = new QHBoxLayout;
     for (QWidget* W : Top)
-        TopRow->addWidget(W);
-    TopRow->addSpacing(6);
-    for (QWidget* W : { static_cast<QWidget*>(BVknapMinus), static_cast<QWidget*>(BVedit),
-             static_cast<QWidget*>(BVknapPlus) })
-        TopRow->addWidget(W);
-    TopRow->addSpacing(4);
-    for (QWidget* W : { static_cast<QWidget*>(BLknapMinus), static_cast<QWidget*>(BLedit),
-             static_cast<QWidget*>(BLknapPlus) })
         TopRow->addWidget(W);
     TopRow->addSpacing(6);
     TopRow->addWidget(antalEdit);
@@ -280,6 +274,11 @@ void TBibBoks::BuildLayout(const QList<QWidget*>& Top, const QList<QWidget*>& Bo
     BottomRow->addWidget(transCheck);
     BottomRow->addWidget(DelKnap);
     BottomRow->addStretch();
+    for (QWidget* W : std::initializer_list<QWidget*> { BVknapMinus, BVedit, BVknapPlus })
+        BottomRow->addWidget(W);
+    BottomRow->addSpacing(4);
+    for (QWidget* W : std::initializer_list<QWidget*> { BLknapMinus, BLedit, BLknapPlus })
+        BottomRow->addWidget(W);
 
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(4, 4, 4, 4);

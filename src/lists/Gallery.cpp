@@ -57,6 +57,7 @@ void TGalForm::BuildButtons()
     Hints().Add(BibKnap, "Indlæs bibliotekets filer", "Read files from library");
     Hints().Add(NytBibKnap, "Indlæs billeder fra nyt bibliotek", "Read files from new library");
     Hints().Add(OkKnap, "Åben valgte billede som nyt billede", "Open selected picture as new picture");
+    Hints().Add(transCheck, "Indsæt transparent", "Insert transparent");
 }
 
 void TGalForm::SetSprog(bool Engelsk)

@@ -57,6 +57,7 @@ void TKlicheform::BuildButtons()
     Hints().Add(openKnap, "Åben valgte kliche som et nyt billede", "Open cliché as new picture");
     Hints().Add(ikKnap, "Gem valgte område eller hele billedet som kliche",
         "Save selected area or hole picture as cliché");
+    Hints().Add(transCheck, "Insert transparent", "Insert transparent");
 }
 
 void TKlicheform::SetSprog(bool Engelsk)
