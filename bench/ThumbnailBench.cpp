@@ -79,8 +79,8 @@ void Thumbnails(benchmark::State& State)
             return;
         }
     }
-    State.counters["per picture ms"] = benchmark::Counter(
-        Pictures / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per picture"] = benchmark::Counter(
+        Pictures, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void DjpegScaled(benchmark::State& State)
@@ -99,8 +99,8 @@ void DjpegScaled(benchmark::State& State)
         }
         State.SetIterationTime(Seconds);
     }
-    State.counters["per picture ms"] = benchmark::Counter(
-        Pictures / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per picture"] = benchmark::Counter(
+        Pictures, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace
