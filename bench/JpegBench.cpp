@@ -15,6 +15,9 @@
 #include "platform/Files.h"
 #include "platform/JpegCodec.h"
 
+#include "Photograph.h"
+#include "RunProgram.h"
+
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -25,12 +28,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -41,21 +40,7 @@ constexpr int Quality = 90;
 // Soft waves of colour with a little grain, like a photograph.
 QImage NaturalPicture()
 {
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QRandomGenerator Random(2024);
-    for (int Y = 0; Y < Height; ++Y) {
-        auto* Row = reinterpret_cast<QRgb*>(Image.scanLine(Y));
-        const double V = double(Y) / Height;
-        for (int X = 0; X < Width; ++X) {
-            const double U = double(X) / Width;
-            const int Grain = int(Random.generate() % 13) - 6;
-            const auto Channel = [Grain](double Value) { return std::clamp(int(Value) + Grain, 0, 255); };
-            Row[X] = qRgb(Channel(128 + 100 * std::sin(6.0 * U + 2.0 * V)),
-                Channel(110 + 90 * std::cos(4.0 * V - 3.0 * U * V)),
-                Channel(60 + 150 * U * V + 30 * std::sin(20.0 * V)));
-        }
-    }
-    return Image;
+    return Photograph(Width, Height);
 }
 
 QByteArray Ppm(const QImage& Image)
@@ -103,23 +88,6 @@ const TFiles& Files()
 {
     static const TFiles Instance;
     return Instance;
-}
-
-// Runs a program to its end; the seconds it took, or a negative number when it failed.
-double RunProgram(std::vector<std::string> Arguments)
-{
-    std::vector<char*> Argv;
-    for (std::string& Argument : Arguments)
-        Argv.push_back(Argument.data());
-    Argv.push_back(nullptr);
-    const auto Start = std::chrono::steady_clock::now();
-    pid_t Child = 0;
-    if (posix_spawn(&Child, Argv[0], nullptr, nullptr, Argv.data(), environ) != 0)
-        return -1;
-    int Status = 0;
-    if (waitpid(Child, &Status, 0) != Child || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
-        return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
 }
 
 void TimeProgram(benchmark::State& State, const std::vector<std::string>& Arguments)

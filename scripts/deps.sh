@@ -16,4 +16,5 @@ install_missing() {
 
 VIMLO_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
     fonts-liberation fonts-dejavu-core)
-VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils desktop-file-utils appstream)
+VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
+    libjpeg-turbo-progs)

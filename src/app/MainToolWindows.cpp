@@ -74,6 +74,12 @@ void TMainform::CreateToolWindows()
     // The palette box saves through the palette dialog and sorts through the sort dialog;
     // the buttons of the regulate and adjust dialogs run their commands.
     Colform->SetDialogs(Palform, Sortform);
+    // The picture box chooses its folder in the folder dialog, the cliché box names a new
+    // cliché in the file-name dialog, and their transparency boxes show one state.
+    GalForm->SetDialogs(Bibform);
+    Klicheform->SetDialogs(Filform);
+    GalForm->SetTwin(Klicheform);
+    Klicheform->SetTwin(GalForm);
     Sortform->SetPalette(0, Colform->ColPal);
     Reguform->SetApplyAction(Action(QStringLiteral("ARedu")));
     Justform->SetApplyAction(Action(QStringLiteral("AJuster")));

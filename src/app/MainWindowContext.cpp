@@ -121,6 +121,11 @@ void TMainWindowContext::ShowPosition(int X, int Y)
     FMain.SetStatusXY(QStringLiteral("X: %1").arg(X), QStringLiteral("Y: %1").arg(Y));
 }
 
+void TMainWindowContext::SetKlipbordCount(int Value)
+{
+    FMain.KlipbordCount = Value;
+}
+
 std::optional<TColor> TMainWindowContext::ColourBoxColour()
 {
     if (FMain.Farveform && !FMain.Farveform->Visible())

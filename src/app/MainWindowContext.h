@@ -26,6 +26,7 @@ public:
     TRammeIndreX& ZoomRammeMini() override;
     bool OpenPicture(const QString& FileName) override;
     void HelpInfoNew(const QString& S) override;
+    void SetKlipbordCount(int Value) override;
     QString PictureName(const TImagePic* Image) const override;
     void FocusZoomShows(const TImagePic* Image) override;
     void ShowPosition(int X, int Y) override;

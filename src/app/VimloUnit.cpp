@@ -4,7 +4,9 @@
 #include "app/NewSheet.h"
 #include "controls/ColorPan.h"
 #include "controls/ControlTypes.h"
+#include "lists/Kliche.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Messages.h"
 #include "windows/FarveBox.h"
 #include "windows/SpmBox.h"
@@ -475,12 +477,23 @@ void TVimloform::SaveClip(const TBitmap& Copied)
 {
     if (!FMain.Shared.gemKlip)
         return;
-    const QString Name = NextClipName(FMain.KlipbordBib, FMain.KlipbordCount);
+    const QByteArray Data = Copied.SaveToData();
+    QString Name;
     QString Error;
-    if (Name.isEmpty())
-        Error = QStringLiteral("No free clip number.");
-    else if (Copied.SaveToFile(Name, &Error))
-        return;
+    bool Existed = true;
+    // A clip never replaces a file: a name taken after it was chosen makes the next one used.
+    while (Existed) {
+        Name = NextClipName(FMain.KlipbordBib, FMain.KlipbordCount);
+        if (Name.isEmpty()) {
+            Error = QStringLiteral("No free clip number.");
+            break;
+        }
+        if (WriteNewFile(Name, Data, &Existed, &Error)) {
+            if (FMain.Klicheform)
+                FMain.Klicheform->BkKnapClick();
+            return;
+        }
+    }
     ShowMessage(FMain.Tekst(QStringLiteral("Fejl: Filen kunne ikke gemmes!"),
                     QStringLiteral("Error: The file was not saved!"))
         + u'\n' + Name + u'\n' + Error);

@@ -1,7 +1,14 @@
 #include "platform/Files.h"
 #include "platform/PictureMemory.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 bool OpenFileForReading(QFile& File, const QString& FileName, qint64 MaxBytes, QString* Error)
 {
@@ -82,6 +89,56 @@ bool WriteFileAtomically(const QString& FileName, const TFileWriter& Write, QStr
         if (Error)
             *Error = File.errorString();
         return false;
+    }
+    return true;
+}
+
+bool WriteNewFile(const QString& FileName, const QByteArray& Data, bool* Existed, QString* Error)
+{
+    const auto Fail = [Error](const QString& Text) {
+        if (Error)
+            *Error = Text;
+        return false;
+    };
+    if (Existed)
+        *Existed = false;
+    if (QFileInfo::exists(FileName)) {
+        if (Existed)
+            *Existed = true;
+        return Fail(QStringLiteral("The file exists."));
+    }
+    // Written whole beside the target first, then given the name by a hard link, which fails
+    // when the name is taken: the name is checked and taken in one step.
+    QTemporaryFile Temporary(QFileInfo(FileName).absolutePath() + QStringLiteral("/.vimlo-new-XXXXXX"));
+    if (!Temporary.open())
+        return Fail(Temporary.errorString());
+    if (Temporary.write(Data) != Data.size() || !Temporary.flush())
+        return Fail(Temporary.errorString());
+    ::fsync(Temporary.handle());
+    const QByteArray From = QFile::encodeName(Temporary.fileName());
+    const QByteArray To = QFile::encodeName(FileName);
+    if (::link(From.constData(), To.constData()) == 0)
+        return true;
+    const int Reason = errno;
+    if (Reason == EEXIST) {
+        if (Existed)
+            *Existed = true;
+        return Fail(QStringLiteral("The file exists."));
+    }
+    if (Reason != EPERM && Reason != EOPNOTSUPP && Reason != ENOSYS && Reason != EXDEV)
+        return Fail(QString::fromLocal8Bit(std::strerror(Reason)));
+    // A file system without hard links: the file is made with its own name, only if it is new.
+    QFile Target(FileName);
+    if (!Target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        if (QFileInfo::exists(FileName) && Existed)
+            *Existed = true;
+        return Fail(Target.errorString());
+    }
+    if (Target.write(Data) != Data.size() || !Target.flush()) {
+        const QString Text = Target.errorString();
+        Target.close();
+        Target.remove(); // a part-written new file is no file of the user's
+        return Fail(Text);
     }
     return true;
 }

@@ -25,3 +25,10 @@ bool WriteFileAtomically(const QString& FileName, const QByteArray& Data, QStrin
 // it was written; a failure of the device itself is reported with the system's message.
 using TFileWriter = std::function<bool(QIODevice& Device, QString* Error)>;
 bool WriteFileAtomically(const QString& FileName, const TFileWriter& Write, QString* Error = nullptr);
+
+// Writes Data to a new file FileName: the file appears whole or not at all, and a file of that
+// name is never replaced. When the name is taken (also by a file that appeared meanwhile) it
+// fails with Existed set; any other failure leaves Existed False, with the system's message in
+// Error.
+bool WriteNewFile(
+    const QString& FileName, const QByteArray& Data, bool* Existed = nullptr, QString* Error = nullptr);

@@ -357,8 +357,27 @@ void Encode(TEncoder& E, const QImage& Source, int Quality)
     jpeg_finish_compress(&E.Info);
 }
 
-// Reads from Data (Device null) or from Device, whose remaining content is FileSize bytes.
-bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& Image, QString* Error)
+// The decoder's scale n/8 (n = 1..8) that gives the smallest picture still at least
+// MinWidth x MinHeight; 8 (the whole size) when no reduction is asked for.
+int ReducedScale(const jpeg_decompress_struct& Info, const QSize& AtLeast)
+{
+    if (AtLeast.width() <= 0 && AtLeast.height() <= 0)
+        return 8;
+    const auto Covers = [&](int N) {
+        const std::int64_t W = (std::int64_t(Info.image_width) * N + 7) / 8;
+        const std::int64_t H = (std::int64_t(Info.image_height) * N + 7) / 8;
+        return W >= AtLeast.width() && H >= AtLeast.height();
+    };
+    int N = 1;
+    while (N < 8 && !Covers(N))
+        ++N;
+    return N;
+}
+
+// Reads from Data (Device null) or from Device, whose remaining content is FileSize bytes;
+// shrunk by the decoder as far as it still covers AtLeast (an empty size: the whole picture).
+bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& Image, QString* Error,
+    const QSize& AtLeast = {}, QSize* FullSize = nullptr)
 {
     TDecoder D;
     std::vector<JOCTET> Chunk(Device ? ChunkBytes : 0);
@@ -380,11 +399,17 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
 
     const bool Cmyk = IsCmyk(D.Info.jpeg_color_space);
     D.Info.out_color_space = Cmyk ? JCS_CMYK : RowColorSpace;
+    D.Info.scale_num = static_cast<unsigned>(ReducedScale(D.Info, AtLeast));
+    D.Info.scale_denom = 8;
+    if (!Guarded(D.Err, [&] { jpeg_calc_output_dimensions(&D.Info); }))
+        return Fail(Error, QString::fromLatin1(D.Err.Message));
+    const std::int64_t OutWidth = D.Info.output_width;
+    const std::int64_t OutHeight = D.Info.output_height;
 
-    QImage Result = NewPictureImage(static_cast<int>(Width), static_cast<int>(Height));
+    QImage Result = NewPictureImage(static_cast<int>(OutWidth), static_cast<int>(OutHeight));
     if (Result.isNull())
         return Fail(Error, QString::fromLatin1(NotEnoughMemory));
-    std::vector<JSAMPLE> CmykRow(Cmyk ? static_cast<std::size_t>(Width) * 4 : 0);
+    std::vector<JSAMPLE> CmykRow(Cmyk ? static_cast<std::size_t>(OutWidth) * 4 : 0);
 
     const bool Decoded = Guarded(D.Err, [&] {
         jpeg_start_decompress(&D.Info);
@@ -392,7 +417,7 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
         // handed over for it, scans are missing and the picture would be incomplete.
         if (D.Source.EndGiven && jpeg_has_multiple_scans(&D.Info))
             FailWith(D.Common(), "The JPEG file is truncated.");
-        if (D.Info.output_width != D.Info.image_width || D.Info.output_height != D.Info.image_height)
+        if (D.Info.output_width != OutWidth || D.Info.output_height != OutHeight)
             FailWith(D.Common(), "The JPEG file has an unsupported layout.");
         if (Cmyk)
             ReadRowsCmyk(D, Result, CmykRow.data());
@@ -407,6 +432,8 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
     if (!Decoded)
         return Fail(Error, QString::fromLatin1(D.Err.Message));
     Image = std::move(Result);
+    if (FullSize)
+        *FullSize = QSize(static_cast<int>(Width), static_cast<int>(Height));
     return true;
 }
 
@@ -428,6 +455,14 @@ bool ReadJpegFile(const QString& FileName, QImage& Image, QString* Error, qint64
 {
     QFile File;
     return OpenFileForReading(File, FileName, MaxBytes, Error) && ReadJpeg(File, Image, Error);
+}
+
+bool ReadJpegFileReduced(const QString& FileName, const QSize& AtLeast, QImage& Image, QSize& FullSize,
+    QString* Error, qint64 MaxBytes)
+{
+    QFile File;
+    return OpenFileForReading(File, FileName, MaxBytes, Error)
+        && Decode(QByteArray(), &File, File.size(), Image, Error, AtLeast, &FullSize);
 }
 
 bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)

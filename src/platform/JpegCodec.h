@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 // Decodes a JPEG file held in Data into Image (QImage::Format_RGB32). Returns False, with
@@ -17,6 +18,12 @@ bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error = nullptr);
 // Reads the JPEG file FileName a chunk at a time; a file larger than MaxBytes is refused.
 bool ReadJpegFile(
     const QString& FileName, QImage& Image, QString* Error = nullptr, qint64 MaxBytes = qint64(2) << 30);
+
+// Reads the JPEG file FileName shrunk by the decoder itself (scales 1/8, 2/8 ... 8/8) to the
+// smallest picture that is still at least AtLeast in both directions, which costs a fraction
+// of a whole decoding; FullSize gets the picture's own size. For thumbnails.
+bool ReadJpegFileReduced(const QString& FileName, const QSize& AtLeast, QImage& Image, QSize& FullSize,
+    QString* Error = nullptr, qint64 MaxBytes = qint64(2) << 30);
 
 // Encodes Image as a baseline JPEG with the quality clamped to 1..100.
 bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error = nullptr);

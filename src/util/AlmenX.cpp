@@ -42,6 +42,20 @@ QString SetExt(const QString& FileName, const QString& Ext)
     return FileName + u'.' + Bare;
 }
 
+QString TypedFileName(const QString& Typed)
+{
+    const QString Trimmed = Typed.trimmed();
+    const qsizetype Cut = std::max(Trimmed.lastIndexOf(u'/'), Trimmed.lastIndexOf(u'\\'));
+    const QString Name = Trimmed.mid(Cut + 1);
+    return Name == QStringLiteral(".") || Name == QStringLiteral("..") ? QString() : Name;
+}
+
+QString WithoutExt(const QString& Name)
+{
+    const qsizetype Dot = Name.lastIndexOf(u'.');
+    return Dot < 0 ? Name : Name.left(Dot);
+}
+
 bool HasExt(const QString& FileName, const char* Ext)
 {
     QString Wanted = QString::fromUtf8(Ext ? Ext : "");

@@ -16,6 +16,14 @@ QString GetExt(const QString& FileName);
 // with or without its leading ".". SetExt("a.b.c", "jpg") gives "a.b.jpg".
 QString SetExt(const QString& FileName, const QString& Ext);
 
+// The file-name part of a name the user typed: the text after its last "/" or "\", trimmed;
+// empty for "." and "..", which name no file. TypedFileName("c:\\a/b.jpg") gives "b.jpg".
+QString TypedFileName(const QString& Typed);
+
+// The name without the text from its last "." (the whole name when it has none):
+// WithoutExt("a.b.c") gives "a.b".
+QString WithoutExt(const QString& Name);
+
 // Whether the file name's extension is Ext, without regard to case. Ext may be given with
 // or without its leading ".": HasExt("FOTO.JPG", "jpg") and HasExt("FOTO.JPG", ".jpg") hold.
 bool HasExt(const QString& FileName, const char* Ext);

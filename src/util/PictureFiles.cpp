@@ -67,6 +67,14 @@ TPictureKind PictureKindOf(const QString& FileName)
     return TPictureKind::None;
 }
 
+QStringList PictureFileMasks()
+{
+    QStringList Masks;
+    for (const TKindRow& Row : KindTable)
+        Masks << QStringLiteral("*.") + QLatin1String(Row.Extension);
+    return Masks;
+}
+
 bool LoadPictureFile(const QString& FileName, TBitmap& Target, const TPictureReading& How, QString* Error)
 {
     if (!QFileInfo(FileName).isFile())

@@ -5,6 +5,7 @@
 #include "platform/Graphics.h"
 
 #include <QString>
+#include <QStringList>
 
 // The kinds of picture file. Another kind is one more value here, a row in the table of
 // extensions (PictureFiles.cpp) and its case in the reader.
@@ -13,6 +14,9 @@ enum class TPictureKind { None, Bmp, Jpeg, Ico };
 // The kind FileName's extension names: "bmp", "jpg" or "jpeg", "ico", in any case; None for
 // any other extension or none.
 TPictureKind PictureKindOf(const QString& FileName);
+
+// The file-name patterns of every picture kind ("*.bmp", "*.jpg" ...), for file lists.
+QStringList PictureFileMasks();
 
 // How a picture file is read.
 struct TPictureReading

@@ -4,6 +4,7 @@
 #include "controls/ColorPan.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "util/AlmenX.h"
 #include "windows/SpmBox.h"
 
 #include <QDir>
@@ -26,23 +27,6 @@ namespace {
 constexpr int PreviewColumns = 16;
 constexpr int PreviewRows = 4;
 constexpr int PreviewField = 16;
-
-// The part of a typed name after its last folder separator, either kind; "." and ".." name
-// no file.
-QString FileNamePart(const QString& Typed)
-{
-    const QString Trimmed = Typed.trimmed();
-    const qsizetype Cut = std::max(Trimmed.lastIndexOf(u'/'), Trimmed.lastIndexOf(u'\\'));
-    const QString Name = Trimmed.mid(Cut + 1);
-    return Name == QStringLiteral(".") || Name == QStringLiteral("..") ? QString() : Name;
-}
-
-// The name without the text from its last ".".
-QString WithoutExtension(const QString& Name)
-{
-    const qsizetype Dot = Name.lastIndexOf(u'.');
-    return Dot < 0 ? Name : Name.left(Dot);
-}
 
 } // namespace
 
@@ -192,7 +176,7 @@ int TPalform::Spm(const QStringList& Lines)
 
 QString TPalform::TypedName() const
 {
-    return FileNamePart(NavnEdit->text());
+    return TypedFileName(NavnEdit->text());
 }
 
 void TPalform::FileClicked(const QString& Name)
@@ -204,7 +188,7 @@ void TPalform::FileClicked(const QString& Name)
 
 void TPalform::OkClick()
 {
-    const QString Base = WithoutExtension(TypedName());
+    const QString Base = WithoutExt(TypedName());
     if (Base.isEmpty()) {
         ShowMessage(Context().Tekst(
             QStringLiteral("Der mangler et filnavn"), QStringLiteral("There is no filename")));

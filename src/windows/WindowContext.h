@@ -102,6 +102,10 @@ public:
     // none when the program has no colour box.
     virtual std::optional<TColor> ColourBoxColour() = 0;
 
+    // Every clip may be gone: the clip counter becomes Value, so the next clip is numbered
+    // Value + 1 at the least (names that exist are skipped).
+    virtual void SetKlipbordCount(int Value) = 0;
+
     // ---- the picture windows, as the zoom window needs them ----
     // The name of the picture window that holds Image (its caption and tab text); empty when
     // no picture window holds it.

@@ -61,6 +61,7 @@ public:
         return OpenResult;
     }
     void HelpInfoNew(const QString& S) override { HelpPages << S; }
+    void SetKlipbordCount(int Value) override { KlipbordCount = Value; }
     QString PictureName(const TImagePic* Image) const override
     {
         return Image && Image == Active ? ActiveName : QString();
@@ -90,6 +91,7 @@ public:
     QStringList Hints, Opened, HelpPages, Positions;
     std::optional<TColor> BoxColour; // what the colour box gives; none: no colour box
     int ColourBoxAsked = 0;
+    int KlipbordCount = -1; // the clip counter the windows set
     struct TDocking
     {
         TToolWindow* Window;
