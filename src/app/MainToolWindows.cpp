@@ -69,6 +69,7 @@ void TMainform::CreateToolWindows()
     Create(*this, spmFormen);
     Create(*this, informationsForm);
     WireColourBox();
+    WireFontBox();
     ConnectMoveDialog();
     // The palette box saves through the palette dialog and sorts through the sort dialog;
     // the buttons of the regulate and adjust dialogs run their commands.
