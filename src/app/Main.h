@@ -337,6 +337,8 @@ public:
     TMagnifierLink ShownMagnifier();
     // Links the colour box with the palette box and with the palette and sort dialogs.
     void WireColourBoxWindows();
+    // The font box's font and text go to the active picture's text tool (MainFontBox.cpp).
+    void WireFontBox();
     // A colour clicked in one of the specific or transparent colour panels: unless it is empty,
     // the colour box is shown with it as its current colour and in the fade field of the button.
     void ShowInColourBox(TMouseButton Button, TColor Colour);

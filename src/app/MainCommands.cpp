@@ -528,7 +528,11 @@ void TMainform::CreateViewActions()
     };
 
     Action(QStringLiteral("ATekstBox"))->OnExecute = [this](TMainAction*) {
-        if (Tekstform)
+        if (!Tekstform)
+            return;
+        if (Tekstform->Visible())
+            Tekstform->HideWindow();
+        else
             Tekstform->ShowWindow();
     };
     Action(QStringLiteral("AColor"))->OnExecute = [this](TMainAction*) {

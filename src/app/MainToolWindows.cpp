@@ -70,6 +70,7 @@ void TMainform::CreateToolWindows()
     Create(*this, informationsForm);
     WireColourBox();
     WireToolProps();
+    WireFontBox();
     ConnectMoveDialog();
     // The palette box saves through the palette dialog and sorts through the sort dialog;
     // the buttons of the regulate and adjust dialogs run their commands.

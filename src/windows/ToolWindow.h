@@ -54,8 +54,9 @@ public:
     // Moves the window to the place the options hold (size too, when it is kept).
     void ApplyPlace();
     // Writes the window's place, size and visibility into the options; the place and size
-    // only while it floats and is not maximised.
-    void StorePlace() const;
+    // only while it floats and is not maximised. A window that keeps more overrides it and calls
+    // the base.
+    virtual void StorePlace() const;
     // Whether the main window's first show shows it.
     bool ShownAtStart() const;
 

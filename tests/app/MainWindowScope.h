@@ -7,6 +7,7 @@
 #include "app/VimloUnit.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "util/Utf8.h"
 
 #include "RootScope.h"
 
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -109,4 +112,14 @@ inline TVimloform* NewPictureWindow(TMainform& Main)
     if (Form)
         Main.ActivatePictureWindow(Form);
     return Form;
+}
+
+// Runs the main window's command Name as the user does: it must exist and be enabled.
+inline void RunCommand(TMainform& Main, const char* Name)
+{
+    Main.UpdateActions();
+    TMainAction* A = Main.Action(U(Name));
+    ASSERT_NE(A, nullptr) << Name;
+    ASSERT_TRUE(A->isEnabled()) << Name;
+    A->trigger();
 }
