@@ -24,9 +24,9 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ZoomUnit.h"
 #include "windows/font.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 namespace {
 
@@ -76,6 +76,7 @@ void TMainform::CreateToolWindows()
     Sortform->SetPalette(0, Colform->ColPal);
     Reguform->SetApplyAction(Action(QStringLiteral("ARedu")));
     Justform->SetApplyAction(Action(QStringLiteral("AJuster")));
+    Progform->SetMenuExe(MenuExe.get());
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Records every request; the answers of the wastebasket and the wallpaper can be set.
 class TRecordingShell : public TShellServices
@@ -27,6 +28,12 @@ public:
     bool StartProgram(const QString& Program, const QStringList& Arguments, QString*) override
     {
         Started << Program + u' ' + Arguments.join(u' ');
+        return true;
+    }
+    bool StartProgramIn(
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString*) override
+    {
+        StartedIn.push_back({ Program, Arguments, Folder });
         return true;
     }
     bool MoveToTrash(const QString& FileName, QString* Error) override
@@ -46,6 +53,14 @@ public:
     void AddToRecentDocuments(const QString& FileName) override { Recent << FileName; }
 
     QStringList Started, Trashed, Wallpapers, Recent;
+    // The programs started with their argument lists and working folders.
+    struct TStart
+    {
+        QString Program;
+        QStringList Arguments;
+        QString Folder;
+    };
+    std::vector<TStart> StartedIn;
     bool TrashResult = true;
     QString WallpaperError;
 };
