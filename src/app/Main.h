@@ -270,7 +270,9 @@ public:
     // ---- file commands (MainFileCommands.cpp) ----
     // Opens Fnavn in a new picture window; true when it was read.
     bool HentPicture(const QString& Fnavn);
-    void openProjektBitmap(int aBredde, int aHojde);
+    // A new white picture of aBredde x aHojde in a maximised picture window of its own (the
+    // project window's first layer); null when it could not be made (the user was told).
+    TVimloform* openProjektBitmap(int aBredde, int aHojde);
     // The save dialog for Form's picture; true when the picture was saved.
     bool SaveAsDialog(TVimloform* Form);
     // Save (Save As when there is no file name); true when the picture was saved.

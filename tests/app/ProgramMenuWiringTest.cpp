@@ -1,7 +1,8 @@
-// The main window's program menu: the menu's entries and texts, the list read at start, and
-// the file a started program is handed.
+// The main window's program menu and project window: the menu's entries and texts, the list
+// read at start, the file a started program is handed, and the project window's picture.
 #include "app/Main.h"
 #include "app/VimloUnit.h"
+#include "app/projekt.h"
 #include "lists/MenuFiler.h"
 #include "platform/ImageList.h"
 #include "windows/ProgUnit.h"
@@ -137,4 +138,34 @@ TEST_F(ProgramMenuWiringTest, AStartedProgramIsHandedTheActivePicturesFile)
     EXPECT_EQ(Started[1].Arguments, QStringList());
     EXPECT_EQ(Started[2].Arguments, QStringList { Picture });
     EXPECT_TRUE(Scope.Messages->Requests.empty());
+}
+
+TEST_F(ProgramMenuWiringTest, TheProjectWindowKeepsToThePictureItOpened)
+{
+    TprojektForm* Project = Main->projektForm;
+    EXPECT_FALSE(Project->isVisible());
+    Project->lagEdit->setText(QStringLiteral("bund"));
+    Project->lagKnapClick();
+    ASSERT_EQ(Main->PictureWindows().size(), 1);
+    TVimloform* Form = Main->PictureWindows()[0];
+    EXPECT_EQ(Project->Picture(), Form->Image);
+    EXPECT_EQ(Form->Image->GetPicture().Width(), 200);
+    EXPECT_EQ(Form->Image->GetPicture().Height(), 200);
+
+    // Another picture becomes active: the project still works on its own.
+    TVimloform* Other = NewPictureWindow(*Main);
+    ASSERT_NE(Other, nullptr);
+    Project->lagKnapClick();
+    EXPECT_EQ(Project->antalLag(), 2);
+    EXPECT_EQ(Project->Picture(), Form->Image);
+    EXPECT_EQ(Main->PictureWindows().size(), 2);
+
+    // Its picture window closes: the buttons do nothing.
+    delete Form->Frame();
+    ProcessDeletes();
+    EXPECT_EQ(Project->Picture(), nullptr);
+    Project->lagKnapClick();
+    Project->resKnapClick();
+    EXPECT_EQ(Project->antalLag(), 2);
+    EXPECT_EQ(Main->PictureWindows().size(), 1);
 }
