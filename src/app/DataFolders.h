@@ -13,6 +13,7 @@ inline constexpr const char* OpenFilesFile = "OpenFiles.txt";
 inline constexpr const char* OptionsFile = "OptionsMDI.opt";
 inline constexpr const char* FavoriteFoldersFile = "favoritmapper.txt";
 inline constexpr const char* FavoriteFilesFile = "favoritfiler.txt";
+inline constexpr const char* ProgItemFile = "ProgItem.txt";
 
 // The data folder of the user named UserName (empty or unusable: the shared folder).
 QString DataFolder(const QString& UserName);

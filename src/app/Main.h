@@ -53,6 +53,9 @@ class TNewSheet;
 class TOptionsPage;
 class TReopenFiler;
 class TReopenFilerX;
+class TMenuExeFiler;
+class TImageList;
+class QAction;
 class TToolWindow;
 class TVimloform;
 class TImagePic;
@@ -179,6 +182,29 @@ public:
     std::unique_ptr<TReopenFilerX> favFiler;
     std::unique_ptr<TReopenFiler> Reopen;
 
+    // ---- the program menu (MainProgramMenu.cpp) ----
+    // The registered programs and their 16 x 16 and 32 x 32 icons (the programs dialog's
+    // small images are ImageList16's).
+    std::unique_ptr<TImageList> ImageList16;
+    std::unique_ptr<TImageList> ImageList32;
+    std::unique_ptr<TMenuExeFiler> MenuExe;
+    // The program menu: the submenu MProg of the programs, a separator and MProgAdm, which
+    // opens the programs dialog. PuProg is the drop-down of the start page's "Program menu"
+    // button (MakeProgramMenuButton); entry N starts with MenuExe->StartProgram(N).
+    QMenu* PuProg = nullptr;
+    QMenu* MProg = nullptr;
+    QAction* MProgAdm = nullptr;
+    // Makes the menu and the list and loads ProgItem.txt (while the files are read).
+    void CreateProgramMenu();
+    void SetProgramMenuTexts(bool English);
+    // The split button "Program menu" whose drop-down is PuProg, made for Parent.
+    QToolButton* MakeProgramMenuButton(QWidget* Parent);
+    // The file a started program is handed: the active picture's, none without a picture
+    // window or when the picture has no file yet.
+    void MenuExeParam(QObject* Sender, QString& Filnavn);
+    // "Indfør program...": the programs dialog, modally.
+    void ShowProgramsDialog();
+
     // ---- shared frame painters (the controls of every window point at them) ----
     TRammeFeltX Framme1;
     TRammeFeltX FrammeProp;
@@ -250,7 +276,9 @@ public:
     // ---- file commands (MainFileCommands.cpp) ----
     // Opens Fnavn in a new picture window; true when it was read.
     bool HentPicture(const QString& Fnavn);
-    void openProjektBitmap(int aBredde, int aHojde);
+    // A new white picture of aBredde x aHojde in a maximised picture window of its own (the
+    // project window's first layer); null when it could not be made (the user was told).
+    TVimloform* openProjektBitmap(int aBredde, int aHojde);
     // The save dialog for Form's picture; true when the picture was saved.
     bool SaveAsDialog(TVimloform* Form);
     // Save (Save As when there is no file name); true when the picture was saved.

@@ -471,12 +471,12 @@ bool TMainform::HentPicture(const QString& Fnavn)
     return false;
 }
 
-void TMainform::openProjektBitmap(int aBredde, int aHojde)
+TVimloform* TMainform::openProjektBitmap(int aBredde, int aHojde)
 {
     if (!PictureSizeAllowed(aBredde, aHojde)) {
         ShowMessage(Tekst(QStringLiteral("Billedet kan ikke laves i den størrelse!"),
             QStringLiteral("The picture cannot be made in that size!")));
-        return;
+        return nullptr;
     }
     Opt.GBredde = aBredde;
     Opt.GHojde = aHojde;
@@ -484,9 +484,10 @@ void TMainform::openProjektBitmap(int aBredde, int aHojde)
     TVimloform* Form = CreatePictureWindow();
     NewImage = false;
     if (!Form)
-        return;
+        return nullptr;
     ShowPictureWindow(*this, Form);
     MaximiseActive(*this);
+    return Form;
 }
 
 bool TMainform::SaveAsDialog(TVimloform* Form)

@@ -95,6 +95,7 @@ void TMainform::SetSprog()
         A->SetSprog(English);
     // The texts of the menus and tool bars follow the language of the actions.
     SetCommandTexts();
+    SetProgramMenuTexts(English);
 
     // The tool windows: the scale dialog first, then in this order, then the rest.
     const std::vector<TToolWindow*> Ordered { Scaleform, Farveform, GalForm, Spmform, Klicheform, Tpform,

@@ -14,6 +14,7 @@
 #include "lists/Kliche.h"
 #include "lists/MenuFiler.h"
 #include "platform/Files.h"
+#include "platform/ImageList.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Screens.h"
@@ -373,6 +374,7 @@ void TMainform::ReadFiles()
     StringFilnavn = DataFile(Dir, ProgstringFile);
     openFilesFilnavn = DataFile(Dir, OpenFilesFile);
     MenuExeStartnummer = 0;
+    CreateProgramMenu();
 
     // 8: Progstring.txt and OpenFiles.txt.
     ApplySettings(ReadProgSettings(StringFilnavn));

@@ -4,6 +4,7 @@
 #include "app/Information.h"
 #include "app/Main.h"
 #include "app/MainWindowContext.h"
+#include "app/VimloUnit.h"
 #include "app/projekt.h"
 #include "controls/ColorPan.h"
 #include "lists/Biblio.h"
@@ -84,6 +85,12 @@ void TMainform::CreateToolWindows()
     Sortform->SetPalette(0, Colform->ColPal);
     Reguform->SetApplyAction(Action(QStringLiteral("ARedu")));
     Justform->SetApplyAction(Action(QStringLiteral("AJuster")));
+    Progform->SetMenuExe(MenuExe.get());
+    // The project window's first layer is a new picture window; the window keeps to it.
+    projektForm->OnNewPicture = [this](int Bredde, int Hojde) -> TImagePic* {
+        TVimloform* Form = openProjektBitmap(Bredde, Hojde);
+        return Form ? Form->Image : nullptr;
+    };
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();

@@ -18,13 +18,6 @@ namespace {
 // Marks the menu items a list made, so that only those are deleted when it rebuilds.
 constexpr const char* OwnItemMark = "vimloListItem";
 
-// A menu shows "&" as an accelerator; a caption shows it as it is.
-QString MenuText(const QString& Caption)
-{
-    QString Text = Caption;
-    return Text.replace(u'&', QStringLiteral("&&"));
-}
-
 // A count line of the recent-list file: a decimal number from 0.
 bool ReadCount(const QString& Line, int& Value)
 {
@@ -42,6 +35,12 @@ bool Writable(const TReopenRec& Entry)
 }
 
 } // namespace
+
+QString MenuItemText(const QString& Caption)
+{
+    QString Text = Caption;
+    return Text.replace(u'&', QStringLiteral("&&"));
+}
 
 bool EntryExists(const QString& Path, TItemtype Kind)
 {
@@ -188,7 +187,7 @@ void TReopenBase::BuildMenu(int aImageIndex)
 
 QAction* TReopenBase::AddMenuItem(const QString& Caption, int Position, bool MayBreak)
 {
-    QAction* Item = new QAction(MenuText(Caption), FMainItem);
+    QAction* Item = new QAction(MenuItemText(Caption), FMainItem);
     Item->setProperty(OwnItemMark, true);
     const int Count = int(FMainItem->actions().size());
     const bool Break = MayBreak && FBreakNr > 0 && Count % FBreakNr == 0;

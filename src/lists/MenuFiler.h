@@ -1,10 +1,16 @@
+// The lists of files the main window shows as submenus.
+//
 // The recent-files list: a short list of paths, newest first, capped at a maximum count,
 // kept in a text file and shown as a submenu that is rebuilt each time it opens.
-//
 // File (MenuItems.txt): line 1 the capacity Filantal, line 2 the number N of entries, then
 // for each entry, newest first, its caption and its path on two lines.
+//
+// The program menu (TMenuExeFiler, below, in MenuFilerPrograms.cpp): the programs the user
+// registered, each with a small and a large icon, shown as a submenu in columns and started
+// with the active picture's file.
 #pragma once
 
+#include "controls/ColumnMenu.h"
 #include "util/Property.h"
 
 #include <QMenu>
@@ -13,10 +19,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 class QAction;
+class QImage;
+class QLabel;
 class TImageList;
 
 // One entry: the text shown and the full path of a file or folder (empty: a dead entry).
@@ -33,10 +42,6 @@ using TReopen = std::vector<TReopenRec>;
 // What the entries are: files (checked with a file test), folders (checked with a folder
 // test), or anything (never checked, and never de-duplicated by the recent list).
 enum TItemtype { itFil, itBibliotek, itAndet };
-
-// The column break a menu item starts with. Qt menus lay out their own columns, so the
-// break is kept on the item (its "Break" property) for whoever draws the menu.
-enum TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
 // A caption handed to DeleteItem, to tell it from a path.
 struct TCapNavn
@@ -175,4 +180,136 @@ protected:
 
 private:
     QMetaObject::Connection FShowConnection;
+};
+
+// ---- the program menu
+
+// One registered program.
+struct TProgRec
+{
+    QString Caption; // the menu text
+    QString Filnavn; // the full path of the program: an executable file or a desktop entry
+    QString Parameter; // UseParamMarker when the picture was to be passed, else empty
+    std::uint8_t ShowType = 1; // how the program's window shows (1 a normal window)
+    friend bool operator==(const TProgRec&, const TProgRec&) = default;
+};
+
+// The programs in menu order.
+using TProg = std::vector<TProgRec>;
+
+// The message for a program file that is not there: "Filen: " + path, a line break and
+// "kunne ikke findes!" (in English "The file: " ... "could not be found!").
+QString ProgramNotFoundText(const QString& Filnavn, bool Engelsk);
+
+// The text of a menu item for Caption ("&" shown as it is, not as an accelerator).
+QString MenuItemText(const QString& Caption);
+
+// The Parameter of a program registered with "pass the active picture" ticked.
+inline const QString UseParamMarker = QStringLiteral("UseParam");
+
+// The program menu. File (ProgItem.txt): line 1 the number N of records, then four lines
+// per record: caption, path, parameter (an empty line when empty) and show type (0..255).
+//
+// Every entry owns one image at IconStartNr + its index in each icon list that is set: the
+// program's own icon, or a transparent image when it has none. The submenu MainItem shows
+// the entries of existing programs as items in columns of BreakNr; choosing one starts the
+// program with the file OnParam gives (the active picture's), never through a shell.
+class TMenuExeFiler : public QObject
+{
+public:
+    explicit TMenuExeFiler(QObject* Parent = nullptr);
+    ~TMenuExeFiler() override;
+
+    // The list file; empty = never saved.
+    VIMLO_PROPERTY(QString, Itemfile, QString())
+    // The 16 x 16 and 32 x 32 icons (not owned; either may be null).
+    VIMLO_PROPERTY(TImageList*, IconList, nullptr)
+    VIMLO_PROPERTY(TImageList*, IconList32, nullptr)
+    // The image index of entry 0 in both lists; images below it are never touched.
+    VIMLO_PROPERTY(int, IconStartNr, 0)
+    // A new column every BreakNr items (0 = none), of the kind Breaktype.
+    VIMLO_PROPERTY(int, BreakNr, 0)
+    VIMLO_PROPERTY(TMenuBreak, Breaktype, mbNone)
+    // The language of the messages.
+    VIMLO_PROPERTY(bool, Engelsk, false)
+
+    // The submenu that is rebuilt (not owned).
+    QMenu* MainItem() const { return FMainItem; }
+    void SetMainItem(QMenu* Value);
+
+    int Filantal() const { return int(FProg.size()); }
+    const TProg& Prog() const { return FProg; }
+
+    // Raised after a choice: the menu item (null when none was involved, as after
+    // DeleteItem), the entry's caption, and whether the program was there.
+    std::function<void(QAction* Sender, const QString& MenuCaption, bool Found)> OnKlik;
+    // Gives the file a started program is handed (the active picture's); Filnavn comes
+    // empty and stays empty when there is none. Unset: programs start without a file.
+    std::function<void(QObject* Sender, QString& Filnavn)> OnParam;
+
+    // The program started last, and the caption of the first entry of that path (ignoring
+    // case; empty when none).
+    QString AktuelleProgram() const { return FAktuelleProgram; }
+    void setAktuelleProgram(const QString& Value) { FAktuelleProgram = Value; }
+    QString AktuelleCaption() const { return getAktuelleCaption(); }
+    QString getAktuelleCaption() const;
+    // The show type of the program being started.
+    int aShowtype() const { return FaShowtype; }
+
+    // Loads the list: the entries, their icons and the menu. Entries whose program no longer
+    // exists are dropped, and then the file is written again without them. A damaged file
+    // keeps the whole records before the damage (a count that is not a number reads every
+    // whole record). A missing file gives an empty list. False (with a reason in Error) when
+    // the file exists but cannot be read, or the dropping could not be saved.
+    bool HentProgrammer(QString* Error = nullptr);
+    // Writes the list atomically (nothing when Itemfile is empty), leaving out the entries
+    // whose program no longer exists. False, with the reason in Error, when it fails.
+    bool GemProgrammer(QString* Error = nullptr);
+
+    // Appends an entry with its icons and rebuilds the menu; the caller saves. Nothing (False)
+    // for an empty path or a path or caption holding a line break.
+    bool InsertItem(const QString& FNavn, const QString& MenuCaption, const QString& Param, int ProgOpstart);
+    // Removes entry MenuNr and its icons, saves, rebuilds the menu and raises OnKlik(null,
+    // empty, True); nothing for an index that is not an entry. False when saving failed.
+    bool DeleteItem(int MenuNr, QString* Error = nullptr);
+    // Swaps entry aIndex with the previous / next one (icons too); False at the ends.
+    bool flytOp(int aIndex);
+    bool flytNed(int aIndex);
+
+    // Rebuilds MainItem: one item per entry whose program exists, in columns of BreakNr.
+    void MakeMenu();
+    // The items MakeMenu made, in entry order, and the entry each belongs to (-1 none).
+    QList<QAction*> MenuItems() const;
+    int EntryOf(const QAction* Item) const;
+
+    // The entry's caption or path; empty when MenuNr is not an entry.
+    QString GetCaption(int MenuNr) const;
+    QString GetFilnavn(int MenuNr) const;
+    // Shows the program's icon in Image at 32 x 32, or a transparent 16 x 16 image when the
+    // file does not exist or has no icon.
+    void GetIcon(const QString& FNavn, QLabel* Image) const;
+    // The icon of a program file at Side x Side: a desktop entry's Icon, else the desktop's
+    // icon for the file; a null image when the file does not exist or nothing is found.
+    static QImage ProgramIcon(const QString& FNavn, int Side);
+
+    // Starts entry MenuNr as choosing its menu item does (Sender null in OnKlik). A program
+    // that no longer exists is reported, and removed from the list and the file as soon as
+    // the caller has returned to the event loop. False when nothing was started.
+    bool StartProgram(int MenuNr);
+
+private:
+    bool Choose(QAction* Item, int MenuNr);
+    void AddIcons(const TProgRec& Entry);
+    void RebuildIcons();
+    void ClearIcons();
+    void ClearMenu();
+    // Removes the first entry of that path once the event loop runs again.
+    void RemoveMissingLater(const QString& Filnavn);
+
+    TProg FProg;
+    QPointer<QMenu> FMainItem;
+    QList<QPointer<QAction>> FItems; // the items of the last MakeMenu, with their entry index
+    std::vector<int> FItemEntries;
+    QString FAktuelleProgram;
+    int FaShowtype = 1;
 };

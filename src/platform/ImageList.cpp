@@ -91,6 +91,26 @@ int TImageList::Add(const TBitmap& Image, const TBitmap* Mask)
     return Append(std::move(Entry));
 }
 
+int TImageList::AddImage(const QImage& Image)
+{
+    if (Image.isNull() || FWidth == 0 || FHeight == 0)
+        return -1;
+    QImage Entry(FWidth, FHeight, QImage::Format_ARGB32);
+    if (Entry.isNull())
+        return -1;
+    Entry.fill(Qt::transparent);
+    const QImage Source = Image.convertToFormat(QImage::Format_ARGB32);
+    const int W = std::min(FWidth, Source.width());
+    const int H = std::min(FHeight, Source.height());
+    for (int Y = 0; Y < H; ++Y) {
+        const QRgb* S = reinterpret_cast<const QRgb*>(Source.constScanLine(Y));
+        QRgb* D = reinterpret_cast<QRgb*>(Entry.scanLine(Y));
+        for (int X = 0; X < W; ++X)
+            D[X] = (S[X] & 0xFFFFFFu) | (qAlpha(S[X]) >= 128 ? Opaque : 0u);
+    }
+    return Append(std::move(Entry));
+}
+
 int TImageList::AddMasked(const TBitmap& Image, TColor MaskColor)
 {
     const int Index = Add(Image);
@@ -119,6 +139,11 @@ void TImageList::Clear()
 {
     FImages.clear();
     Changed();
+}
+
+QImage TImageList::Entry(int Index) const
+{
+    return Index >= 0 && Index < Count() ? FImages[std::size_t(Index)] : QImage();
 }
 
 // The entry with the drawing style's blend applied to its opaque pixels.

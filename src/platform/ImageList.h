@@ -40,6 +40,9 @@ public:
     int Add(const TBitmap& Image, const TBitmap* Mask = nullptr);
     // Adds an image whose pixels of MaskColor are transparent.
     int AddMasked(const TBitmap& Image, TColor MaskColor);
+    // Adds an image with its own transparency: a pixel is opaque where its alpha is at least
+    // half, else transparent. Sizes as for Add.
+    int AddImage(const QImage& Image);
     void Delete(int Index);
     void Clear();
 
@@ -47,6 +50,10 @@ public:
     // style), transparent pixels in the bitmap canvas's brush colour. False (Out unchanged)
     // for an index out of range.
     bool GetBitmap(int Index, TBitmap& Out) const;
+
+    // The image as it is kept (ARGB32, alpha 255 opaque and 0 transparent); a null image for
+    // an index out of range.
+    QImage Entry(int Index) const;
 
     // Draws the opaque pixels of an image with its top-left corner at (X, Y), clipped to the
     // canvas. A disabled image is drawn embossed: each of its dark pixels (luminance below

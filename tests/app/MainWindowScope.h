@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Records every request; the answers of the wastebasket and the wallpaper can be set.
 class TRecordingShell : public TShellServices
@@ -30,6 +31,12 @@ public:
     bool StartProgram(const QString& Program, const QStringList& Arguments, QString*) override
     {
         Started << Program + u' ' + Arguments.join(u' ');
+        return true;
+    }
+    bool StartProgramIn(
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString*) override
+    {
+        StartedIn.push_back({ Program, Arguments, Folder });
         return true;
     }
     bool MoveToTrash(const QString& FileName, QString* Error) override
@@ -58,6 +65,14 @@ public:
     QStringList Started, Trashed, Wallpapers, Recent;
     int RecentClears = 0;
     QString ClearError;
+    // The programs started with their argument lists and working folders.
+    struct TStart
+    {
+        QString Program;
+        QStringList Arguments;
+        QString Folder;
+    };
+    std::vector<TStart> StartedIn;
     bool TrashResult = true;
     QString WallpaperError;
 };
