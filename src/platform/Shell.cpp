@@ -96,6 +96,12 @@ bool TDesktopShellServices::OpenFolder(const QString& Folder)
 
 bool TDesktopShellServices::StartProgram(const QString& Program, const QStringList& Arguments, QString* Error)
 {
+    return StartProgramIn(Program, Arguments, QString(), Error);
+}
+
+bool TDesktopShellServices::StartProgramIn(
+    const QString& Program, const QStringList& Arguments, const QString& Folder, QString* Error)
+{
     if (Program.isEmpty()) {
         Report(Error, QStringLiteral("No program was given."));
         return false;
@@ -104,6 +110,8 @@ bool TDesktopShellServices::StartProgram(const QString& Program, const QStringLi
     Process.setProgram(Program);
     Process.setArguments(Arguments);
     Process.setStandardInputFile(QProcess::nullDevice());
+    if (!Folder.isEmpty())
+        Process.setWorkingDirectory(Folder);
     if (!Process.startDetached()) {
         const QString Reason = Process.errorString();
         Report(Error, QStringLiteral("Cannot start %1: %2").arg(Program, Reason));

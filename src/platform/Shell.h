@@ -19,6 +19,14 @@ public:
     // Starts Program with Arguments, each passed to it literally (never through a shell),
     // and does not wait for it.
     virtual bool StartProgram(const QString& Program, const QStringList& Arguments, QString* Error) = 0;
+    // StartProgram with Folder as the program's working folder. Stand-ins that do not care
+    // about the folder need not override it.
+    virtual bool StartProgramIn(
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString* Error)
+    {
+        (void)Folder;
+        return StartProgram(Program, Arguments, Error);
+    }
     // Moves a file to the wastebasket. On failure the file stays where it is: it is never
     // deleted instead.
     virtual bool MoveToTrash(const QString& FileName, QString* Error) = 0;
@@ -35,6 +43,8 @@ public:
     bool OpenUrl(const QString& Url) override;
     bool OpenFolder(const QString& Folder) override;
     bool StartProgram(const QString& Program, const QStringList& Arguments, QString* Error) override;
+    bool StartProgramIn(
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString* Error) override;
     bool MoveToTrash(const QString& FileName, QString* Error) override;
     bool SetWallpaper(const QString& FileName, QString* Error) override;
     void AddToRecentDocuments(const QString& FileName) override;

@@ -22,12 +22,27 @@
 class TRecordingShell : public TShellServices
 {
 public:
-    bool OpenUrl(const QString&) override { return false; }
-    bool OpenFolder(const QString&) override { return false; }
+    bool OpenUrl(const QString& Url) override
+    {
+        Urls << Url;
+        return false;
+    }
+    bool OpenFolder(const QString& Folder) override
+    {
+        Folders << Folder;
+        return false;
+    }
     bool StartProgram(const QString& Program, const QStringList& Arguments, QString*) override
     {
         Started << Program + u' ' + Arguments.join(u' ');
+        StartedArguments << Arguments;
         return true;
+    }
+    bool StartProgramIn(
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString* Error) override
+    {
+        WorkingFolders << Folder;
+        return StartProgram(Program, Arguments, Error);
     }
     bool MoveToTrash(const QString& FileName, QString* Error) override
     {
@@ -45,7 +60,8 @@ public:
     }
     void AddToRecentDocuments(const QString& FileName) override { Recent << FileName; }
 
-    QStringList Started, Trashed, Wallpapers, Recent;
+    QStringList Started, Trashed, Wallpapers, Recent, Urls, Folders, WorkingFolders;
+    QList<QStringList> StartedArguments; // the argument list of each start
     bool TrashResult = true;
     QString WallpaperError;
 };
