@@ -1,9 +1,387 @@
 #include "app/Information.h"
 
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+#include "util/TextFiles.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int FormWidth = 580;
+constexpr int FormMinHeight = 570;
+
+const char* const TopicButtons[] = { "Tegneredskaber", "Specialredskaber", "Multifarveredskaber" };
+
+// Whether a window whose frame starts at Left, Top can be reached on a screen: its title
+// bar's left part lies on one.
+bool OnAScreen(int Left, int Top)
+{
+    return QGuiApplication::screenAt(QPoint(Left + 40, Top + 10)) != nullptr;
+}
+
+QString Escaped(const QString& Text)
+{
+    return Text.toHtmlEscaped();
+}
+
+} // namespace
+
 TinformationsForm::TinformationsForm(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Information"), QStringLiteral("Information"))
 {
-    setMinimumSize(580, 570);
-    setMaximumWidth(580);
-    resize(580, 570);
+    setObjectName(QStringLiteral("informationsForm"));
+    optFilnavn = QDir(Context.Folder(TProgramFolder::Data)).filePath(QStringLiteral("Information.txt"));
+    setMinimumHeight(FormMinHeight);
+    setMinimumWidth(FormWidth);
+    setMaximumWidth(FormWidth);
+    resize(FormWidth, FormMinHeight);
+
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    BuildToolBar();
+    Layout->addWidget(ToolBar);
+    // A thin strip under the tool bar.
+    auto* Strip = new QFrame(this);
+    Strip->setObjectName(QStringLiteral("InfoStrip"));
+    Strip->setFixedHeight(4);
+    Strip->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3a6ea5, stop:1 #c8dcf0);"));
+    Layout->addWidget(Strip);
+
+    Web = new QTextBrowser(this);
+    Web->setObjectName(QStringLiteral("Web"));
+    Web->setOpenLinks(false);
+    Web->setOpenExternalLinks(false);
+    connect(Web, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) { FollowLink(Link); });
+    connect(Web, &QTextBrowser::highlighted, this, [this](const QUrl& Link) { LinkUnderPointer(Link); });
+    Layout->addWidget(Web, 1);
+
+    infobar = new QStatusBar(this);
+    infobar->setObjectName(QStringLiteral("infobar"));
+    infobar->setSizeGripEnabled(false);
+    Layout->addWidget(infobar);
+
+    SetPlace({});
+    ApplyPlace();
+    Context.Subscribe(TContextEvent::LanguageChanged, this, [this] {
+        // The page shown comes again in the new language, without a new history entry.
+        if (FShownPage.isEmpty())
+            return;
+        dontDoIt = true;
+        LoadHjemmeside(FShownPage);
+    });
+    UpdateActions();
+}
+
+TinformationsForm::~TinformationsForm() = default;
+
+QAction* TinformationsForm::HistoryAction(const QString& Hint, int Icon, void (TinformationsForm::*Move)())
+{
+    auto* A = new QAction(style()->standardIcon(QStyle::StandardPixmap(Icon)), QString(), this);
+    A->setToolTip(Hint);
+    A->setStatusTip(Hint);
+    connect(A, &QAction::triggered, this, [this, Move] { (this->*Move)(); });
+    return A;
+}
+
+void TinformationsForm::BuildToolBar()
+{
+    ToolBar = new QToolBar(this);
+    ToolBar->setObjectName(QStringLiteral("ToolBar"));
+    ToolBar->setIconSize(QSize(16, 16));
+    ToolBar->installEventFilter(this);
+    aHisClear = new QAction(QStringLiteral("Nulstil: 0"), this);
+    aHisClear->setObjectName(QStringLiteral("aHisClear"));
+    aHisClear->setStatusTip(QStringLiteral("Start forfra med besøgte sider"));
+    aHisClear->setToolTip(aHisClear->statusTip());
+    connect(aHisClear, &QAction::triggered, this, [this] { ClearHistory(); });
+    aFirst = HistoryAction(
+        QStringLiteral("Gå til første"), QStyle::SP_MediaSkipBackward, &TinformationsForm::GoFirst);
+    aBack = HistoryAction(QStringLiteral("Gå tilbage"), QStyle::SP_ArrowBack, &TinformationsForm::GoBack);
+    aForward
+        = HistoryAction(QStringLiteral("Gå frem"), QStyle::SP_ArrowForward, &TinformationsForm::GoForward);
+    aLast = HistoryAction(
+        QStringLiteral("Gå til sidste"), QStyle::SP_MediaSkipForward, &TinformationsForm::GoLast);
+    aFirst->setObjectName(QStringLiteral("aFirst"));
+    aBack->setObjectName(QStringLiteral("aBack"));
+    aForward->setObjectName(QStringLiteral("aForward"));
+    aLast->setObjectName(QStringLiteral("aLast"));
+
+    ToolBar->addAction(aHisClear);
+    ToolBar->addSeparator();
+    ToolBar->addAction(aFirst);
+    ToolBar->addAction(aBack);
+    ToolBar->addSeparator();
+    ToolBar->addAction(aForward);
+    ToolBar->addAction(aLast);
+    ToolBar->addSeparator();
+    for (QAction* A : { aFirst, aBack, aForward, aLast })
+        if (QWidget* Button = ToolBar->widgetForAction(A))
+            Button->setCursor(Qt::PointingHandCursor);
+    for (const char* Topic : TopicButtons) {
+        const QString Page = QString::fromUtf8(Topic);
+        QAction* A = ToolBar->addAction(Page);
+        A->setStatusTip(Page);
+        connect(
+            A, &QAction::triggered, this, [this, Page] { LoadHjemmeside(Page + QStringLiteral(".html")); });
+    }
+}
+
+void TinformationsForm::SetSprog(bool Engelsk)
+{
+    TToolWindow::SetSprog(Engelsk);
+}
+
+// ---- pages ----
+
+QString TinformationsForm::PageFolder() const
+{
+    QString Folder = QDir::cleanPath(Context().Folder(TProgramFolder::Help));
+    if (Context().Engelsk())
+        Folder += QStringLiteral("/en");
+    return Folder + u'/';
+}
+
+void TinformationsForm::HelpInfoNew(const QString& S)
+{
+    LoadHjemmeside(S + QStringLiteral(".html"));
+    ShowWindow();
+    activateWindow();
+}
+
+void TinformationsForm::LoadHjemmeside(const QString& aHjemmeside)
+{
+    QString Path = PageFolder() + aHjemmeside;
+    if (!QFileInfo(Path).isFile() && Context().Engelsk()) {
+        // No English page: the Danish one.
+        const QString Danish = QDir::cleanPath(Context().Folder(TProgramFolder::Help)) + u'/' + aHjemmeside;
+        if (QFileInfo(Danish).isFile())
+            Path = Danish;
+    }
+    Hjemmeside = Path;
+    globalUrl.clear();
+    infobar->clearMessage();
+    if (aHjemmeside.isEmpty() || !QFileInfo(Path).isFile()) {
+        ShowMissingPage(aHjemmeside);
+        return;
+    }
+    Web->setSource(QUrl::fromLocalFile(Path));
+    FShownPage = aHjemmeside;
+    PageCompleted(aHjemmeside);
+}
+
+void TinformationsForm::ShowMissingPage(const QString& Name)
+{
+    dontDoIt = false;
+    FShownPage.clear();
+    Web->setHtml(Context()
+                     .Tekst(QStringLiteral("<h2>Siden blev ikke fundet</h2><p>%1</p>"),
+                         QStringLiteral("<h2>The page was not found</h2><p>%1</p>"))
+                     .arg(Escaped(Name)));
+    UpdateActions();
+}
+
+void TinformationsForm::PageCompleted(const QString& Name)
+{
+    AddToHistory(Name);
+    UpdateActions();
+}
+
+void TinformationsForm::AddToHistory(const QString& Name)
+{
+    if (dontDoIt) {
+        dontDoIt = false;
+        return;
+    }
+    for (qsizetype I = 0; I < urlSL.size(); ++I)
+        if (urlSL[I].compare(Name, Qt::CaseInsensitive) == 0) {
+            urlSL.removeAt(I);
+            break;
+        }
+    urlSL.append(Name);
+    urlIndex = int(urlSL.size()) - 1;
+    aHisClear->setText(QStringLiteral("Nulstil: %1").arg(urlSL.size()));
+}
+
+// ---- the history ----
+
+void TinformationsForm::LoadEntry(int Index)
+{
+    if (Index < 0 || Index >= urlSL.size())
+        return;
+    urlIndex = Index;
+    dontDoIt = true;
+    LoadHjemmeside(urlSL[Index]);
+    UpdateActions();
+}
+
+void TinformationsForm::GoFirst()
+{
+    if (urlSL.size() >= 2 && urlIndex >= 1)
+        LoadEntry(0);
+}
+
+void TinformationsForm::GoBack()
+{
+    if (urlIndex > 0)
+        LoadEntry(urlIndex - 1);
+}
+
+void TinformationsForm::GoForward()
+{
+    if (urlIndex < urlSL.size() - 1)
+        LoadEntry(urlIndex + 1);
+}
+
+void TinformationsForm::GoLast()
+{
+    if (urlSL.size() >= 2 && urlIndex < urlSL.size() - 1)
+        LoadEntry(int(urlSL.size()) - 1);
+}
+
+void TinformationsForm::ClearHistory()
+{
+    aHisClear->setText(QStringLiteral("Nulstil: 0"));
+    urlSL.clear();
+    urlIndex = -1;
+    UpdateActions();
+}
+
+void TinformationsForm::UpdateActions()
+{
+    const int Count = int(urlSL.size());
+    aFirst->setEnabled(Count >= 2 && urlIndex >= 1);
+    aBack->setEnabled(urlIndex > 0);
+    aForward->setEnabled(urlIndex >= 0 && urlIndex < Count - 1);
+    aLast->setEnabled(Count >= 2 && urlIndex < Count - 1);
+    aHisClear->setEnabled(Count > 1);
+}
+
+// ---- links ----
+
+QString TinformationsForm::PageOfLink(const QUrl& Link) const
+{
+    const QUrl Base = Web->source().isValid() ? Web->source() : QUrl::fromLocalFile(PageFolder());
+    const QUrl Target = Base.resolved(Link);
+    if (!Target.isLocalFile())
+        return {};
+    const QString Path = QDir::cleanPath(Target.toLocalFile());
+    const QString Folder = QDir::cleanPath(PageFolder());
+    const QString DanishFolder = QDir::cleanPath(Context().Folder(TProgramFolder::Help));
+    for (const QString& Root : { Folder, DanishFolder })
+        if (Path.startsWith(Root + u'/')) {
+            const QString Name = Path.mid(Root.size() + 1);
+            if (!Name.contains(u'/'))
+                return Name;
+        }
+    return {};
+}
+
+void TinformationsForm::FollowLink(const QUrl& Link)
+{
+    if (Link.isRelative() && Link.path().isEmpty() && Link.hasFragment()) {
+        Web->scrollToAnchor(Link.fragment());
+        return;
+    }
+    const QString Page = PageOfLink(Link);
+    if (!Page.isEmpty()) {
+        LoadHjemmeside(Page);
+        if (Link.hasFragment())
+            Web->scrollToAnchor(Link.fragment());
+        return;
+    }
+    const QUrl Base = Web->source().isValid() ? Web->source() : QUrl::fromLocalFile(PageFolder());
+    const QUrl Target = Base.resolved(Link);
+    if (Target.isValid() && !Target.isLocalFile())
+        ShellServices().OpenUrl(Target.toString(QUrl::FullyEncoded));
+}
+
+void TinformationsForm::LinkUnderPointer(const QUrl& Link)
+{
+    infobar->clearMessage();
+    globalUrl.clear();
+    if (!Link.isValid() || Link.isEmpty())
+        return;
+    globalUrl = Link.toString();
+    infobar->showMessage(globalUrl);
+}
+
+// ---- place ----
+
+TInformationPlace TinformationsForm::ReadPlace(const QString& FileName)
+{
+    const TInformationPlace Defaults;
+    QStringList Lines;
+    if (!QFileInfo(FileName).isFile() || !ReadTextFile(FileName, Lines, nullptr, 4096) || Lines.size() < 3)
+        return Defaults;
+    int Values[3] = {};
+    for (int I = 0; I < 3; ++I) {
+        bool Ok = false;
+        Values[I] = Lines[I].trimmed().toInt(&Ok);
+        if (!Ok)
+            return Defaults;
+    }
+    const TInformationPlace Place { Values[0], Values[1], Values[2] };
+    if (Place.Height < 100 || Place.Height > 10000 || !OnAScreen(Place.Left, Place.Top))
+        return Defaults;
+    return Place;
+}
+
+bool TinformationsForm::WritePlace(QString* Error) const
+{
+    const QStringList Lines { QString::number(Left()), QString::number(Top()),
+        QString::number(frameGeometry().height()) };
+    return WriteTextFile(optFilnavn, Lines, Error);
+}
+
+void TinformationsForm::showEvent(QShowEvent* Event)
+{
+    TToolWindow::showEvent(Event);
+    if (!opstart)
+        return;
+    opstart = false;
+    const TInformationPlace Place = ReadPlace(optFilnavn);
+    SetBounds(Place.Left, Place.Top, FormWidth, std::max(Place.Height, FormMinHeight));
+}
+
+void TinformationsForm::StoreOnClose()
+{
+    QString Error;
+    if (!WritePlace(&Error))
+        ShowMessage(Context().Tekst(QStringLiteral("Fejl: Filen kunne ikke gemmes!"),
+                        QStringLiteral("Error: The file was not saved!"))
+            + u'\n' + optFilnavn + QStringLiteral(": ") + Error);
+}
+
+void TinformationsForm::closeEvent(QCloseEvent* Event)
+{
+    StoreOnClose();
+    ClearHistory();
+    TToolWindow::closeEvent(Event);
+}
+
+bool TinformationsForm::eventFilter(QObject* Watched, QEvent* Event)
+{
+    // The hints of the window's own buttons go to its status bar.
+    if (Event->type() == QEvent::StatusTip) {
+        infobar->showMessage(static_cast<QStatusTipEvent*>(Event)->tip());
+        return true;
+    }
+    return TToolWindow::eventFilter(Watched, Event);
 }

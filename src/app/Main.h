@@ -16,6 +16,8 @@
 //   MainMenus.cpp         the command menus, the pop-up menu and their texts
 //   MainToolBars.cpp      the "Redskaber" and "Andre funktioner" pages and the tool line
 //   MainScaleMove.cpp     the scale and move commands, the move dialog's step and position
+//   MainStartPage.cpp     the start page's favourites, program button, web search, help
+//                         topics and version page, and the separate palette program
 #pragma once
 
 #include "app/MainActions.h"
@@ -36,6 +38,11 @@
 #include <vector>
 
 class QGridLayout;
+class QGroupBox;
+class QPushButton;
+class TCanvas;
+class TFavListBox;
+struct TRect;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -45,6 +52,7 @@ class QTabWidget;
 class QLabel;
 class QLineEdit;
 class QTimer;
+class QUrl;
 class QToolButton;
 class QCheckBox;
 class QStatusBar;
@@ -446,6 +454,41 @@ public:
     TNewSheet* NewSheet = nullptr; // page 0, "Nyt"
     TOptionsPage* OptionsPage = nullptr; // page 4, "Egenskaber"
 
+    // ---- the start page (MainStartPage.cpp) ----
+    TFavListBox* favfilerListe = nullptr; // the favourite files
+    TFavListBox* favoritliste = nullptr; // the favourite folders
+    QLineEdit* findEdit = nullptr; // the web search's text
+    TFavListBox* menuBox = nullptr; // the help topics
+    TFavListBox* itemBox = nullptr; // the sub-topics of the chosen topic
+    QToolButton* ProgramButton = nullptr; // "Program menu"
+    // The drop-down of "Program menu": the program menu puts its entries here.
+    QMenu* PuProg = nullptr;
+    // The folder the separate palette program is looked for in (the program's own folder).
+    QString ProgramFolder;
+    enum TSearchService { ssGoogle, ssYouTube };
+    // The search address of Text: the text is one query value, encoded.
+    static QUrl SearchUrl(TSearchService Service, const QString& Text);
+    void SearchWeb(TSearchService Service);
+    // The help topic of row Row of menuBox (empty for the empty rows and outside), its
+    // sub-topics, and every topic and sub-topic in the lists.
+    static QString HelpTopic(int Row);
+    static QStringList HelpSubTopics(int Row);
+    static QStringList HelpPageNames();
+    // Fills itemBox with the sub-topics of row aIndex and selects that row in menuBox.
+    void setItemBox(int aIndex);
+    void menuBoxClick();
+    void itemBoxClick();
+    // The "Information" buttons of the pages "Nyt", "Andre funktioner" and "Egenskaber".
+    void infoButtonClick();
+    void infoButton2Click();
+    void infoButton3Click();
+    // The palette program: a file named "kuvo" (any case) in Folder; empty when none.
+    static QString FindPaletteProgram(const QString& Folder);
+    // The favourites' commands.
+    void InsertFavourite(bool Files);
+    void MoveFavourite(bool Files, int Step);
+    void OpenFavourite(bool Files);
+
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -474,6 +517,21 @@ private:
     void CreateLayoutActions();
     void BuildLayoutMenu();
     QWidget* BuildInformationPage();
+    // MainStartPage.cpp
+    QWidget* BuildNewPage();
+    QPushButton* InfoButton(QWidget* Parent, const char* Name, void (TMainform::*Click)());
+    QGroupBox* FavouriteGroup(QWidget* Parent, bool Files);
+    QGroupBox* ProgramsGroup(QWidget* Parent);
+    QGroupBox* InternetGroup(QWidget* Parent);
+    void BuildHelpLists(QWidget* Page, QGridLayout* Layout);
+    void menuBoxDrawItem(TCanvas& Can, int Index, const TRect& R);
+    void itemBoxDrawItem(TCanvas& Can, int Index, const TRect& R);
+    QWidget* BuildVersionPage();
+    void CreateStartPageActions();
+    void CreateFavouriteActions(bool Files);
+    void ConnectFavourites();
+    void BindStartPage();
+    void SetStartPageTexts(bool English);
     void BuildIconStrip();
     void PlaceDockPanel();
     void TabChanged(int Index);
@@ -550,5 +608,6 @@ private:
     std::vector<TMainAction*> FActions;
     QStringList FArguments;
     bool FClosing = false;
+    int FHelpRow = -1; // the help topic whose sub-topics itemBox shows
     std::unique_ptr<TMainWindowContext> FWindowContext;
 };

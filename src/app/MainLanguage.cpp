@@ -26,9 +26,9 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ZoomUnit.h"
 #include "windows/font.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -122,4 +122,5 @@ void TMainform::SetFrameTexts(bool English)
         poLabel01->setText(Text(ProgramSettingsText, English));
     if (poLabel02)
         poLabel02->setText(Text(CurrentSizeText, English));
+    SetStartPageTexts(English);
 }

@@ -2,12 +2,9 @@
 // picture windows, and the texts of the menus and tool bars in both languages.
 #include "app/Main.h"
 #include "controls/ColorPan.h"
-#include "platform/Messages.h"
-#include "platform/Shell.h"
 #include "util/Utf8.h"
 
 #include <QAbstractButton>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -143,33 +140,11 @@ void TMainform::CreateMenuActions()
     A->OnExecute = [this](TMainAction*) { PaletteProgramCommand(); };
     A = AddAction(QStringLiteral("MPaletteInfo"), { U("Information..."), QString() },
         { U("Information..."), QString() });
-    // The help pages open in the information window: as with the other commands of windows
-    // that do not do their work yet, these entries stay disabled until that window gives
-    // them their execute step (HelpInfoNew with "Palette", "Velkommen", "Genvejstaster").
-    const auto EnableWhenWired = [](TMainAction* Sender) { Sender->setEnabled(bool(Sender->OnExecute)); };
-    A->OnUpdate = EnableWhenWired;
-    A = AddAction(QStringLiteral("MVelkommen"), { U("Velkommen..."), QString() },
+    // The help pages of these entries open in the information window (MainStartPage.cpp).
+    AddAction(QStringLiteral("MVelkommen"), { U("Velkommen..."), QString() },
         { U("Velkommen..."), QString() }, { QKeySequence(Qt::Key_F1) });
-    A->OnUpdate = EnableWhenWired;
-    A = AddAction(QStringLiteral("MGenvejstaster"), { U("Genvejstaster"), QString() },
+    AddAction(QStringLiteral("MGenvejstaster"), { U("Genvejstaster"), QString() },
         { U("Shortcut keys"), QString() }, { QKeySequence(Qt::Key_F9) });
-    A->OnUpdate = EnableWhenWired;
-}
-
-// "Palette": the separate palette program with the language and the current palette file.
-void TMainform::PaletteProgramCommand()
-{
-    if (!QFileInfo(KuvoProgFilename).isFile()) {
-        ShowMessage(Tekst(U("Programmet kunne ikke findes!"), U("The program could not be found!")));
-        return;
-    }
-    QStringList Arguments { Engelsk() ? QStringLiteral("engelsk") : QStringLiteral("dansk") };
-    if (!Shared.PalFilnavn.isEmpty() && QFileInfo(Shared.PalFilnavn).isFile())
-        Arguments << Shared.PalFilnavn;
-    QString Error;
-    if (!ShellServices().StartProgram(KuvoProgFilename, Arguments, &Error))
-        ShowMessage(Tekst(U("Programmet kunne ikke startes!"), U("The program could not be started!"))
-            + (Error.isEmpty() ? QString() : u'\n' + Error));
 }
 
 // "Egenskaber" stands in the file menu before the last entry (that menu was built before this

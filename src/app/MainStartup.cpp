@@ -1,6 +1,7 @@
 // Creation, first show and close of the main window, the layout presets, the visual styles,
 // hints, dropped files and the small services other windows call.
 #include "app/DataFolders.h"
+#include "app/Information.h"
 #include "app/Main.h"
 #include "app/MainWindowContext.h"
 #include "app/NewSheet.h"
@@ -102,6 +103,7 @@ TMainform::TMainform(const QStringList& Arguments)
     CreateFileActions();
     BuildFileMenu();
     CreateCommandActions();
+    CreateStartPageActions();
     BuildLayoutMenu();
     SetFrameTexts(Engelsk());
 
@@ -235,8 +237,7 @@ void TMainform::BuildToolBook(QWidget* Root)
     topBog = new QTabWidget(Root);
     topBog->setObjectName(QStringLiteral("topBog"));
     topBog->setFixedHeight(ToolBookHeight);
-    NewSheet = new TNewSheet(*this);
-    topBog->addTab(Scrolled(NewSheet), QString());
+    topBog->addTab(Scrolled(BuildNewPage()), QString());
     auto* ToolsPage = new QWidget;
     auto* ToolsLayout = new QHBoxLayout(ToolsPage);
     ToolsLayout->setContentsMargins(0, 0, 0, 0);
@@ -258,7 +259,7 @@ void TMainform::BuildToolBook(QWidget* Root)
     OptionsPage = new TOptionsPage(*this);
     topBog->addTab(Scrolled(OptionsPage), QString());
     topBog->addTab(BuildInformationPage(), QString());
-    topBog->addTab(new QWidget, QString());
+    topBog->addTab(BuildVersionPage(), QString());
     for (int I = 0; I < topBog->count(); ++I)
         topBog->widget(I)->setObjectName(QStringLiteral("side%1").arg(I + 1));
 }
@@ -337,17 +338,18 @@ QWidget* TMainform::BuildInformationPage()
     poLabel02 = new QLabel(Page);
     poLabelBH = new QLabel(Page);
     poLabelBH->setObjectName(QStringLiteral("poLabelBH"));
-    Layout->addWidget(poLabel01, 0, 0, 1, 2);
-    Layout->addWidget(poLabel02, 1, 0);
-    Layout->addWidget(poLabelBH, 1, 1);
+    BuildHelpLists(Page, Layout);
+    Layout->addWidget(poLabel01, 0, 2, 1, 2);
+    Layout->addWidget(poLabel02, 1, 2);
+    Layout->addWidget(poLabelBH, 1, 3);
     for (int N = 0; N <= 3; ++N) {
         auto* Button = new QToolButton(Page);
         Button->setDefaultAction(Action(QStringLiteral("poAction0%1").arg(N)));
         Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         Button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        Layout->addWidget(Button, 2 + N, 0, 1, 2);
+        Layout->addWidget(Button, 2 + N, 2, 1, 2);
     }
-    Layout->setColumnStretch(2, 1);
+    Layout->setColumnStretch(4, 1);
     Layout->setRowStretch(6, 1);
     return Page;
 }
@@ -355,7 +357,7 @@ QWidget* TMainform::BuildInformationPage()
 void TMainform::ReadFiles()
 {
     // Steps 1 to 4: the program's folders, the user's data folder and the caption.
-    KuvoProgFilename = QCoreApplication::applicationDirPath() + QStringLiteral("/Kuvo.exe");
+    ProgramFolder = QCoreApplication::applicationDirPath();
     infoDir = MapPath(QStringLiteral("C:\\Vimlo\\Programfiler\\Information\\Tekstfiler\\"));
     Brugernavn = ReadUserName ? ReadUserName() : QString();
     if (!UsableUserName(Brugernavn))
@@ -391,10 +393,11 @@ void TMainform::ReadFiles()
     favDir = std::make_unique<TReopenFilerX>();
     favDir->SetItemfile(DataFile(Dir, FavoriteFoldersFile));
     favDir->SetItemtype(itBibliotek);
-    favDir->HentReopenFiler();
     favFiler = std::make_unique<TReopenFilerX>();
     favFiler->SetItemfile(DataFile(Dir, FavoriteFilesFile));
     favFiler->SetItemtype(itFil);
+    ConnectFavourites();
+    favDir->HentReopenFiler();
     favFiler->HentReopenFiler();
 
     // 11: the icon colour strip.
@@ -522,6 +525,8 @@ void TMainform::closeEvent(QCloseEvent* Event)
         return;
     }
     FClosing = true;
+    if (informationsForm && informationsForm->isVisible())
+        informationsForm->close(); // it keeps its place as at its own close
     WriteFiles();
     SetActivePicture(nullptr);
     Event->accept();
@@ -745,13 +750,6 @@ void TMainform::InfoHint(const QString& S)
 void TMainform::ShowHint(const QString& Hint)
 {
     InfoHint(Hint);
-}
-
-void TMainform::HelpInfoNew(const QString& S)
-{
-    // The help pages are shown by the information window; until it can show them the
-    // request changes nothing on the screen.
-    (void)S;
 }
 
 void TMainform::SetStatusXY(const QString& X, const QString& Y)

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -355,7 +356,10 @@ void TMainform::BuildOtherPage()
     connect(ToolKnap08, &QCheckBox::toggled, this, [this](bool On) { PasteAsElipse = On; });
     OtherLayout->addWidget(ToolKnap09, 0, 0, 1, 3);
     OtherLayout->addWidget(ToolKnap08, 1, 0, 1, 3);
-    OtherLayout->addWidget(new QLabel(OtherPage), 2, 0);
+    auto* InfoButton2 = new QPushButton(QStringLiteral("Information"), OtherPage);
+    InfoButton2->setObjectName(QStringLiteral("infoButton2"));
+    connect(InfoButton2, &QPushButton::clicked, this, [this] { infoButton2Click(); });
+    OtherLayout->addWidget(InfoButton2, 2, 0);
     BuildHexField(OtherPage, OtherLayout);
 }
 

@@ -253,8 +253,7 @@ void TOptionsPage::BuildLookGroup(QWidget* Col)
     Button9->setObjectName(QStringLiteral("Button9"));
     Button9->setToolButtonStyle(Qt::ToolButtonTextOnly);
     infoButton3 = new QPushButton(QStringLiteral("Information"), Col);
-    // Its help page opens in the information window, which cannot show pages yet.
-    infoButton3->setEnabled(false);
+    infoButton3->setObjectName(QStringLiteral("infoButton3"));
     Buttons->addWidget(Button9);
     Buttons->addWidget(infoButton3);
     Buttons->addStretch(1);
@@ -336,8 +335,7 @@ void TOptionsPage::ConnectControls()
         [this](int Index) { FMain.SetToolBookBottom(Index == 1); });
     connect(LinjeGroupButtons, &QButtonGroup::idClicked, this,
         [this](int Index) { FMain.SetToolLineBottom(Index == 1); });
-    connect(infoButton3, &QPushButton::clicked, this,
-        [this] { FMain.HelpInfoNew(QStringLiteral("Egenskaber")); });
+    connect(infoButton3, &QPushButton::clicked, this, [this] { FMain.infoButton3Click(); });
 }
 
 void TOptionsPage::SetSprog(bool Engelsk)

@@ -141,13 +141,17 @@ void TFavListBox::DrawRow(TCanvas& Can, int Index, const TRect& R)
     Can.Brush().SetStyle(bsSolid);
     Can.Brush().SetColor(Selected ? clHighlight : FColor);
     Can.FillRect(R);
-    Can.Brush().SetColor(FMarkColor);
-    Can.FillRect(Rect(R.Left + 2, R.Top + 5, R.Left + 12, R.Top + 15));
     Can.Font().Assign(FFont);
     if (Selected)
         Can.Font().SetColor(clHighlightText);
-    Can.Brush().SetStyle(bsClear);
-    Can.TextOut(R.Left + 14, R.Top + 1, FItems[Index]);
+    if (OnDrawItem) {
+        OnDrawItem(this, Can, Index, R);
+    } else {
+        Can.Brush().SetColor(FMarkColor);
+        Can.FillRect(Rect(R.Left + 2, R.Top + 5, R.Left + 12, R.Top + 15));
+        Can.Brush().SetStyle(bsClear);
+        Can.TextOut(R.Left + 14, R.Top + 1, FItems[Index]);
+    }
     Can.Brush().SetStyle(bsSolid);
     Can.Pen().SetColor(clSilver);
     Can.Pen().SetWidth(1);

@@ -55,6 +55,10 @@ public:
     // A row was chosen with the mouse or the keyboard; a row was double-clicked.
     std::function<void(TFavListBox* Sender)> OnClick;
     std::function<void(TFavListBox* Sender)> OnDblClick;
+    // Owner-drawn rows: when set, it draws a row's marker and text in place of the square and
+    // the caption. The row is filled before and its bottom line drawn after; the canvas comes
+    // with the box's font (in the highlight text colour on the selected row).
+    std::function<void(TFavListBox* Sender, TCanvas& Can, int Index, const TRect& R)> OnDrawItem;
 
     // The row under the point (-1 for none), and a row's rectangle on the screen.
     int ItemAtPos(int X, int Y) const;

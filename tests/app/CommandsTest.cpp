@@ -11,6 +11,8 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -951,17 +953,36 @@ TEST_F(CommandsTest, MenusInTheirOrder)
 
 TEST_F(CommandsTest, PaletteProgramStartsWithLanguageAndPalette)
 {
-    Main->KuvoProgFilename = Root.Path(QStringLiteral("Kuvo"));
+    // The palette program is a file named "kuvo", in any case, in the program's folder.
+    Main->ProgramFolder = Root.Path(QStringLiteral("Program folder"));
+    ASSERT_TRUE(QDir().mkpath(Main->ProgramFolder));
+    ASSERT_TRUE(WriteBytes(Main->ProgramFolder + QStringLiteral("/kuvo.txt"), "x"));
     Run("MPalette");
     ASSERT_EQ(Messages->Requests.size(), 1);
     EXPECT_EQ(Messages->Requests[0].Text, QStringLiteral("Programmet kunne ikke findes!"));
-    ASSERT_TRUE(WriteBytes(Main->KuvoProgFilename, "x"));
-    Main->Shared.PalFilnavn = Root.Path(QStringLiteral("Mixed.pal"));
+    EXPECT_TRUE(FakeShell->Started.isEmpty());
+
+    const QString Program = Main->ProgramFolder + QStringLiteral("/Kuvo");
+    ASSERT_TRUE(WriteBytes(Program, "x"));
+    QFile(Program).setPermissions(QFile::permissions(Program) | QFileDevice::ExeOwner);
+    Main->Shared.PalFilnavn = Root.Path(QStringLiteral("Mine paletter/Blå og grøn.pal"));
+    ASSERT_TRUE(QDir().mkpath(Root.Path(QStringLiteral("Mine paletter"))));
     ASSERT_TRUE(WriteBytes(Main->Shared.PalFilnavn, "x"));
     SetLanguage(1);
     Run("MPalette");
-    EXPECT_EQ(FakeShell->Started,
-        QStringList { Main->KuvoProgFilename + QStringLiteral(" engelsk ") + Main->Shared.PalFilnavn });
+    // The palette's path, blanks and all, is one argument; the program runs in its folder.
+    ASSERT_EQ(FakeShell->StartedArguments.size(), 1);
+    EXPECT_EQ(
+        FakeShell->StartedArguments[0], (QStringList { QStringLiteral("engelsk"), Main->Shared.PalFilnavn }));
+    EXPECT_TRUE(FakeShell->Started[0].startsWith(Program + u' '));
+    EXPECT_EQ(FakeShell->WorkingFolders, QStringList { Main->ProgramFolder });
+
+    // Without a palette file only the language.
+    Main->Shared.PalFilnavn = Root.Path(QStringLiteral("Findes ikke.pal"));
+    SetLanguage(0);
+    Run("MPalette");
+    ASSERT_EQ(FakeShell->StartedArguments.size(), 2);
+    EXPECT_EQ(FakeShell->StartedArguments[1], QStringList { QStringLiteral("dansk") });
 }
 
 } // namespace

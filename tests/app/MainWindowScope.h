@@ -26,18 +26,28 @@
 class TRecordingShell : public TShellServices
 {
 public:
-    bool OpenUrl(const QString&) override { return false; }
-    bool OpenFolder(const QString&) override { return false; }
+    bool OpenUrl(const QString& Url) override
+    {
+        Urls << Url;
+        return false;
+    }
+    bool OpenFolder(const QString& Folder) override
+    {
+        Folders << Folder;
+        return false;
+    }
     bool StartProgram(const QString& Program, const QStringList& Arguments, QString*) override
     {
         Started << Program + u' ' + Arguments.join(u' ');
+        StartedArguments << Arguments;
         return true;
     }
     bool StartProgramIn(
-        const QString& Program, const QStringList& Arguments, const QString& Folder, QString*) override
+        const QString& Program, const QStringList& Arguments, const QString& Folder, QString* Error) override
     {
         StartedIn.push_back({ Program, Arguments, Folder });
-        return true;
+        WorkingFolders << Folder;
+        return StartProgram(Program, Arguments, Error);
     }
     bool MoveToTrash(const QString& FileName, QString* Error) override
     {
@@ -62,7 +72,8 @@ public:
         return ClearError.isEmpty();
     }
 
-    QStringList Started, Trashed, Wallpapers, Recent;
+    QStringList Started, Trashed, Wallpapers, Recent, Urls, Folders, WorkingFolders;
+    QList<QStringList> StartedArguments; // the argument list of each start
     int RecentClears = 0;
     QString ClearError;
     // The programs started with their argument lists and working folders.
