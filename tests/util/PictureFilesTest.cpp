@@ -5,6 +5,7 @@
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -45,6 +46,16 @@ TEST(PictureKinds, TheKindIsTheExtensionAfterTheLastDotInAnyCase)
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(PictureKindOf(QString::fromUtf8(Case.Name)), Case.Kind) << Case.Name;
+}
+
+TEST(PictureKinds, AFolderListingOfPicturesFindsEveryKindInAnyCase)
+{
+    QTemporaryDir Dir;
+    const QStringList Pictures = { "a.bmp", "b.JPG", "c.Jpeg", "d.ico", "e.png", "f.PNG" };
+    for (const QString& Name : Pictures + QStringList { "g.gif", "h.png.txt", "png" })
+        ASSERT_TRUE(WriteFileAtomically(Dir.filePath(Name), QByteArray("x")));
+    EXPECT_EQ(QDir(Dir.path()).entryList(PictureFilePatterns(), QDir::Files, QDir::Name), Pictures);
+    EXPECT_EQ(PictureExtensions(), (QStringList { "bmp", "jpg", "jpeg", "ico", "png" }));
 }
 
 TEST(PictureKinds, EachKindIsReadAndAnIconsTransparentPixelsTakeTheColourAsked)
