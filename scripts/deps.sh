@@ -14,7 +14,7 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-VIMLO_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
+VIMLO_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev libpng-dev
     fonts-liberation fonts-dejavu-core)
 VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
     libjpeg-turbo-progs)

@@ -307,7 +307,7 @@ public:
         OnSaveDialog;
     QString LastDialogFolder;
     // The filter index the save dialog starts with for a picture named Navn: by the text from
-    // its last "." (case-sensitive): ".jpg" 2, ".bmp" 3, ".ico" 4, else 1 ("Alle").
+    // its last "." (case-sensitive): ".jpg" 2, ".bmp" 3, ".ico" 4, ".png" 5, else 1 ("Alle").
     static int SaveFilterIndex(const QString& Navn);
     // The "Billede" submenu of the picture menu: information, memory, reload, load, the
     // wallpaper and the recent documents (made by BuildFileMenu; the picture menu holds it).

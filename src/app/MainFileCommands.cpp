@@ -14,6 +14,7 @@
 #include "platform/PixelFormat.h"
 #include "platform/Shell.h"
 #include "util/AlmenX.h"
+#include "util/PictureFiles.h"
 #include "windows/PicInfUnit.h"
 #include "windows/PrintUnit.h"
 
@@ -92,31 +93,20 @@ struct TFilterEntry
 };
 
 const TFilterEntry OpenFilters[] = {
-    { "Alle", "jpg bmp ico" },
+    { "Alle", "jpg bmp ico png" },
     { "JPEG Image File", "jpg" },
     { "Bitmaps", "bmp" },
     { "Icon", "ico" },
+    { "PNG Image File", "png" },
 };
 
 const TFilterEntry SaveFilters[] = {
-    { "Alle", "bmp jpg ico" },
+    { "Alle", "bmp jpg ico png" },
     { "JPEG Image File", "jpg" },
     { "Bitmaps", "bmp" },
     { "Icon", "ico" },
+    { "PNG Image File", "png" },
 };
-
-// "*.jpg" as "*.[jJ][pP][gG]", so that the pattern matches every case of the extension.
-QString CaseFreePattern(const QString& Extension)
-{
-    QString Result = QStringLiteral("*.");
-    for (const QChar C : Extension) {
-        if (C.isLetter())
-            Result += u'[' + C.toLower() + C.toUpper() + u']';
-        else
-            Result += C;
-    }
-    return Result;
-}
 
 template <std::size_t N> QStringList FilterList(const TFilterEntry (&Entries)[N])
 {
@@ -315,8 +305,8 @@ void ShowOpenError(const TMainform& Main, const QString& FileName, const QString
         { TOpenFailure::Missing, { "Filen findes ikke.", "The file does not exist.", false } },
         { TOpenFailure::Unreadable, { "Filen kunne ikke læses.", "The file could not be read.", true } },
         { TOpenFailure::NotAPicture,
-            { "Filen er ikke et billede af en art, Vimlo kan læse (bmp, jpg eller ico).",
-                "The file is not a picture of a kind Vimlo reads (bmp, jpg or ico).", false } },
+            { "Filen er ikke et billede af en art, Vimlo kan læse (bmp, jpg, ico eller png).",
+                "The file is not a picture of a kind Vimlo reads (bmp, jpg, ico or png).", false } },
         { TOpenFailure::TooLarge, { "Billedet er for stort.", "The picture is too large.", true } },
         { TOpenFailure::NoMemory,
             { "Der er ikke hukommelse nok til billedet.", "There is not enough memory for the picture.",
@@ -423,6 +413,8 @@ int TMainform::SaveFilterIndex(const QString& Navn)
         return 3;
     if (Ext == QLatin1String(".ico"))
         return 4;
+    if (Ext == QLatin1String(".png"))
+        return 5;
     return 1;
 }
 

@@ -320,8 +320,8 @@ TCliParse ParseCliArguments(const QStringList& Arguments)
     C.Output = Args.last();
     if (!IsPictureFileName(C.Output))
         return Refuse(std::move(Result),
-            CliText(Danish, "the output file '%1' must end in .bmp, .jpg, .jpeg or .ico",
-                "uddatafilen '%1' skal ende på .bmp, .jpg, .jpeg eller .ico")
+            CliText(Danish, "the output file '%1' must end in .bmp, .jpg, .jpeg, .ico or .png",
+                "uddatafilen '%1' skal ende på .bmp, .jpg, .jpeg, .ico eller .png")
                 .arg(C.Output));
     if (!ParseSteps(Args, First, Args.size() - 1, Result))
         return Result;

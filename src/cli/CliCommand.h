@@ -67,5 +67,5 @@ struct TCliParse
 // here, so that running the steps meets only values the picture control accepts.
 TCliParse ParseCliArguments(const QStringList& Args);
 
-// Whether a file name has an extension a picture can be written as (bmp, jpg, jpeg, ico).
+// Whether a file name has an extension a picture can be written as (bmp, jpg, jpeg, ico, png).
 bool IsPictureFileName(const QString& FileName);

@@ -41,6 +41,8 @@ QString KindOf(const QString& FileName)
         return QStringLiteral("bmp");
     case TPictureKind::Ico:
         return QStringLiteral("ico");
+    case TPictureKind::Png:
+        return QStringLiteral("png");
     case TPictureKind::Jpeg:
     case TPictureKind::None:
         break;

@@ -17,13 +17,13 @@ QString CliHelp(bool Danish)
         R"(Usage:
   vimlo-cli INPUT [STEP ...] OUTPUT
   vimlo-cli --new WIDTHxHEIGHT [STEP ...] OUTPUT
-  vimlo-cli --info FILE          prints: width height kind (bmp|jpg|ico)
+  vimlo-cli --info FILE          prints: width height kind (bmp|jpg|ico|png)
   vimlo-cli --help
 
-Runs Vimlo's picture operations on BMP, JPEG and ICO files without a window. The steps run
-in order. Before each step the focus last given by --focus is shown again (the whole
+Runs Vimlo's picture operations on BMP, JPEG, ICO and PNG files without a window. The steps
+run in order. Before each step the focus last given by --focus is shown again (the whole
 picture when none was given), and the step works on it. The kind of OUTPUT comes from its
-extension (.bmp, .jpg, .jpeg, .ico). A new picture takes the paper colour given before its
+extension (.bmp, .jpg, .jpeg, .ico, .png). A new picture takes the paper colour given before its
 first drawing step.
 
 Settings:
@@ -65,13 +65,13 @@ be written (an existing file is left untouched).
         R"(Brug:
   vimlo-cli INDDATA [TRIN ...] UDDATA
   vimlo-cli --new BREDDExHØJDE [TRIN ...] UDDATA
-  vimlo-cli --info FIL           skriver: bredde højde art (bmp|jpg|ico)
+  vimlo-cli --info FIL           skriver: bredde højde art (bmp|jpg|ico|png)
   vimlo-cli --help
 
-Udfører Vimlos billedoperationer på BMP-, JPEG- og ICO-filer uden vindue. Trinene udføres i
+Udfører Vimlos billedoperationer på BMP-, JPEG-, ICO- og PNG-filer uden vindue. Trinene udføres i
 rækkefølge. Før hvert trin vises det fokus som --focus sidst angav igen (hele billedet når
 intet er angivet), og trinet virker på det. Uddatafilens art følger af dens endelse (.bmp,
-.jpg, .jpeg, .ico). Et nyt billede får den papirfarve der er angivet før første tegnetrin.
+.jpg, .jpeg, .ico, .png). Et nyt billede får den papirfarve der er angivet før første tegnetrin.
 
 Indstillinger:
   --focus X1,Y1,X2,Y2      det område de følgende trin virker på

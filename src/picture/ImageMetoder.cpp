@@ -4,6 +4,7 @@
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
 #include "platform/Numerics.h"
+#include "platform/PngCodec.h"
 #include "util/PictureFiles.h"
 
 #include <cstdlib>
@@ -26,6 +27,15 @@ bool WriteJpegFile(const QString& FileName, const TBitmap& Bitmap, int Quality, 
         FileName,
         [&Image, Quality](
             QIODevice& Device, QString* Reason) { return WriteJpeg(Image, Quality, Device, Reason); },
+        &Error);
+}
+
+// An opaque PNG: with a palette when the picture has at most 256 colours, else RGB.
+bool WritePngFile(const QString& FileName, const TBitmap& Bitmap, QString& Error)
+{
+    const QImage& Image = Bitmap.Image();
+    return WriteFileAtomically(
+        FileName, [&Image](QIODevice& Device, QString* Reason) { return WritePng(Image, Device, Reason); },
         &Error);
 }
 
@@ -79,8 +89,11 @@ bool TImageMetoder::WritePictureFile(const QString& FileName, const TBitmap& Bit
     case TPictureKind::Ico:
         Written = WriteIcoFile(FileName, Bitmap, FFileError);
         break;
+    case TPictureKind::Png:
+        Written = WritePngFile(FileName, Bitmap, FFileError);
+        break;
     case TPictureKind::None:
-        FFileError = QStringLiteral("The file name has no picture extension (bmp, jpg or ico).");
+        FFileError = QStringLiteral("The file name has no picture extension (bmp, jpg, ico or png).");
         break;
     }
     if (!Written)

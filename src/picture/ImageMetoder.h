@@ -25,14 +25,14 @@ public:
     // Why the last reading or writing of a picture file failed.
     QString FileError() const { return FFileError; }
 
-    // Reads a BMP, JPEG or ICO file by its kind (util/PictureFiles: the extension after the
+    // Reads a BMP, JPEG, ICO or PNG file by its kind (util/PictureFiles: the extension after the
     // last ".", without regard to case) into Target; an icon's transparent pixels become
     // white. On success Filnavn becomes FileName and, with Resize, the control takes the
     // picture's size. A missing, unknown or damaged file gives False (the reason in FileError)
     // and leaves Target as it was.
     bool ReadPictureFile(const QString& FileName, TBitmap& Target, bool Resize);
-    // Writes Bitmap as a BMP, JPEG (quality JpgKvalitet) or ICO file (pure white transparent) by
-    // its kind, through a temporary file: a failure, also for want of memory, gives False with
+    // Writes Bitmap as a BMP, JPEG (quality JpgKvalitet), ICO (pure white transparent) or opaque
+    // PNG file by its kind, through a temporary file: a failure, also for want of memory, gives False with
     // the reason in FileError and leaves an existing file untouched.
     bool WritePictureFile(const QString& FileName, const TBitmap& Bitmap);
 

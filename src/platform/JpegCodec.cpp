@@ -1,10 +1,12 @@
 #include "platform/JpegCodec.h"
+#include "platform/CodecSupport.h"
 #include "platform/Files.h"
 #include "platform/PictureMemory.h"
 
 #include "platform/PixelFormat.h"
 
 #include <QBuffer>
+#include <QTransform>
 
 #include <algorithm>
 #include <csetjmp>
@@ -218,7 +220,101 @@ void StartDecoder(TDecoder& D, const QByteArray& Data, QIODevice* Device, JOCTET
     D.Info.src = &D.Source.Pub;
     D.Progress.progress_monitor = OnProgress;
     D.Info.progress = &D.Progress;
+    jpeg_save_markers(&D.Info, JPEG_APP0 + 1, 0xFFFF); // EXIF, for the orientation
     jpeg_read_header(&D.Info, TRUE);
+}
+
+// ---- Orientation ----
+
+// A number of Bytes bytes at Data in the byte order of the EXIF block.
+unsigned ExifNumber(const JOCTET* Data, int Bytes, bool BigEndian)
+{
+    unsigned Value = 0;
+    for (int I = 0; I < Bytes; ++I)
+        Value |= unsigned(Data[BigEndian ? I : Bytes - 1 - I]) << (8 * (Bytes - 1 - I));
+    return Value;
+}
+
+// The EXIF orientation (1 to 8) of an APP1 block: "Exif", two zero bytes, then a TIFF header
+// ("II" or "MM", 42, the offset of the first directory) and the first directory (a count and
+// entries of 12 bytes: tag, type, count, value). 1 when there is none or it makes no sense.
+int ExifOrientation(const JOCTET* Data, unsigned Length)
+{
+    constexpr unsigned TiffStart = 6;
+    constexpr unsigned OrientationTag = 0x0112;
+    constexpr unsigned ShortType = 3;
+    if (Length < TiffStart + 8 || std::memcmp(Data, "Exif\0\0", TiffStart) != 0)
+        return 1;
+    const JOCTET* Tiff = Data + TiffStart;
+    const unsigned Size = Length - TiffStart;
+    const bool BigEndian = Tiff[0] == 'M' && Tiff[1] == 'M';
+    if (!BigEndian && !(Tiff[0] == 'I' && Tiff[1] == 'I'))
+        return 1;
+    if (ExifNumber(Tiff + 2, 2, BigEndian) != 42)
+        return 1;
+    const unsigned Directory = ExifNumber(Tiff + 4, 4, BigEndian);
+    if (Directory > Size - 2)
+        return 1;
+    const unsigned Count = ExifNumber(Tiff + Directory, 2, BigEndian);
+    for (unsigned I = 0; I < Count; ++I) {
+        const unsigned Entry = Directory + 2 + 12 * I;
+        if (Entry > Size - 12)
+            return 1;
+        if (ExifNumber(Tiff + Entry, 2, BigEndian) != OrientationTag)
+            continue;
+        if (ExifNumber(Tiff + Entry + 2, 2, BigEndian) != ShortType)
+            return 1;
+        const unsigned Value = ExifNumber(Tiff + Entry + 8, 2, BigEndian);
+        return Value >= 1 && Value <= 8 ? int(Value) : 1;
+    }
+    return 1;
+}
+
+// The orientation of the file's EXIF block (other APP1 blocks, XMP say, are passed over).
+int FileOrientation(const jpeg_decompress_struct& Info)
+{
+    for (jpeg_saved_marker_ptr Marker = Info.marker_list; Marker; Marker = Marker->next)
+        if (Marker->marker == JPEG_APP0 + 1 && Marker->data_length >= 6
+            && std::memcmp(Marker->data, "Exif\0\0", 6) == 0)
+            return ExifOrientation(Marker->data, Marker->data_length);
+    return 1;
+}
+
+// Turns or mirrors Image as the EXIF orientation says, so that it shows upright as a photo
+// viewer shows it: 2 mirrored, 3 half a turn, 4 upside down, 5 across the main diagonal,
+// 6 a quarter turn clockwise, 7 across the other diagonal, 8 a quarter turn anticlockwise.
+// False when the memory for a turned copy cannot be had.
+bool TurnUpright(QImage& Image, int Orientation)
+{
+    switch (Orientation) {
+    case 2:
+        Image.mirror(true, false);
+        return true;
+    case 3:
+        Image.mirror(true, true);
+        return true;
+    case 4:
+        Image.mirror(false, true);
+        return true;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        break;
+    default:
+        return true;
+    }
+    if (!MemoryMayBeHad())
+        return false;
+    QImage Turned = Image.transformed(QTransform().rotate(Orientation == 8 ? 270 : 90));
+    if (Turned.isNull())
+        return false;
+    if (Orientation == 5)
+        Turned.mirror(true, false);
+    else if (Orientation == 7)
+        Turned.mirror(false, true);
+    Image = std::move(Turned);
+    return true;
 }
 
 bool IsCmyk(J_COLOR_SPACE Space)
@@ -384,6 +480,8 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
     InstallErrorManager(D.Err, *D.Common());
     if (!Guarded(D.Err, [&] { StartDecoder(D, Data, Device, Chunk.data()); }))
         return Fail(Error, QString::fromLatin1(D.Err.Message));
+    // The saved markers live only until the decoding ends.
+    const int Orientation = FileOrientation(D.Info);
 
     const std::int64_t Width = D.Info.image_width;
     const std::int64_t Height = D.Info.image_height;
@@ -431,6 +529,8 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
     });
     if (!Decoded)
         return Fail(Error, QString::fromLatin1(D.Err.Message));
+    if (!TurnUpright(Result, Orientation))
+        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
     Image = std::move(Result);
     if (FullSize)
         *FullSize = QSize(static_cast<int>(Width), static_cast<int>(Height));
@@ -446,9 +546,7 @@ bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error)
 
 bool ReadJpeg(QIODevice& Input, QImage& Image, QString* Error)
 {
-    const qint64 Size = Input.isSequential() ? std::numeric_limits<qint64>::max() / MaxPixelsPerByte
-                                             : Input.size() - Input.pos();
-    return Decode(QByteArray(), &Input, Size, Image, Error);
+    return Decode(QByteArray(), &Input, BytesLeft(Input, MaxPixelsPerByte), Image, Error);
 }
 
 bool ReadJpegFile(const QString& FileName, QImage& Image, QString* Error, qint64 MaxBytes)
@@ -469,9 +567,7 @@ bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)
 {
     if (Image.isNull() || Image.width() <= 0 || Image.height() <= 0)
         return Fail(Error, QStringLiteral("There is no picture to write."));
-    // The alpha byte of a 32-bit image is not read, so both layouts go to libjpeg as they are.
-    const bool Direct = Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32;
-    const QImage Source = Direct ? Image : Image.convertToFormat(QImage::Format_RGB32);
+    const QImage Source = Rgb32Rows(Image);
     if (Source.isNull())
         return Fail(Error, QString::fromLatin1(NotEnoughMemory));
 
@@ -489,19 +585,7 @@ bool WriteJpeg(const QImage& Image, int Quality, QIODevice& Out, QString* Error)
 
 bool WriteJpeg(const QImage& Image, int Quality, QByteArray& Out, QString* Error)
 {
-    QByteArray Data;
-    try {
-        // A first guess of the compressed size, so that the array seldom grows.
-        Data.reserve(
-            static_cast<qsizetype>(std::min<qint64>(qint64(Image.width()) * Image.height() / 4, 1 << 30)));
-        QBuffer Buffer(&Data);
-        Buffer.open(QIODevice::WriteOnly);
-        if (!WriteJpeg(Image, Quality, Buffer, Error))
-            return false;
-        Buffer.close();
-    } catch (const std::bad_alloc&) {
-        return Fail(Error, QString::fromLatin1(NotEnoughMemory));
-    }
-    Out = std::move(Data);
-    return true;
+    return WriteIntoMemory(
+        [&](QIODevice& Device, QString* Reason) { return WriteJpeg(Image, Quality, Device, Reason); },
+        qint64(Image.width()) * Image.height() / 4, Out, Error);
 }

@@ -7,8 +7,10 @@
 #include <QSize>
 #include <QString>
 
-// Decodes a JPEG file held in Data into Image (QImage::Format_RGB32). Returns False, with
-// a reason in Error, on a damaged, truncated, unsupported or too large file.
+// Decodes a JPEG file held in Data into Image (QImage::Format_RGB32), upright: a photo whose
+// EXIF orientation says it was stored turned or mirrored is turned back, as every photo viewer
+// shows it (the program writes no EXIF, so a saved picture is never turned twice). Returns False,
+// with a reason in Error, on a damaged, truncated, unsupported or too large file.
 bool ReadJpeg(const QByteArray& Data, QImage& Image, QString* Error = nullptr);
 
 // The same from an open device, read from its current position a chunk at a time, so a large

@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
+#include "platform/PngCodec.h"
 #include "util/AlmenX.h"
 
 #include <QFileInfo>
@@ -20,6 +21,7 @@ constexpr TKindRow KindTable[] = {
     { "jpg", TPictureKind::Jpeg },
     { "jpeg", TPictureKind::Jpeg },
     { "ico", TPictureKind::Ico },
+    { "png", TPictureKind::Png },
 };
 
 bool Fail(QString* Error, const QString& Text)
@@ -33,6 +35,15 @@ bool LoadJpeg(const QString& FileName, TBitmap& Target, const TPictureReading& H
 {
     QImage Image;
     if (!ReadJpegFile(FileName, Image, Error, How.MaxFileBytes))
+        return false;
+    Target.AssignImage(Image);
+    return true;
+}
+
+bool LoadPng(const QString& FileName, TBitmap& Target, const TPictureReading& How, QString* Error)
+{
+    QImage Image;
+    if (!ReadPngFile(FileName, Image, Error, How.MaxFileBytes))
         return false;
     Target.AssignImage(Image);
     return true;
@@ -75,6 +86,34 @@ QStringList PictureFileMasks()
     return Masks;
 }
 
+QStringList PictureExtensions()
+{
+    QStringList Result;
+    for (const TKindRow& Row : KindTable)
+        Result << QString::fromLatin1(Row.Extension);
+    return Result;
+}
+
+QString CaseFreePattern(const QString& Extension)
+{
+    QString Result = QStringLiteral("*.");
+    for (const QChar C : Extension) {
+        if (C.isLetter())
+            Result += u'[' + C.toLower() + C.toUpper() + u']';
+        else
+            Result += C;
+    }
+    return Result;
+}
+
+QStringList PictureFilePatterns()
+{
+    QStringList Result;
+    for (const QString& Extension : PictureExtensions())
+        Result << CaseFreePattern(Extension);
+    return Result;
+}
+
 bool LoadPictureFile(const QString& FileName, TBitmap& Target, const TPictureReading& How, QString* Error)
 {
     if (!QFileInfo(FileName).isFile())
@@ -88,6 +127,8 @@ bool LoadPictureFile(const QString& FileName, TBitmap& Target, const TPictureRea
         return LoadJpeg(FileName, Target, How, Error);
     case TPictureKind::Ico:
         return LoadIco(FileName, Target, How, Error);
+    case TPictureKind::Png:
+        return LoadPng(FileName, Target, How, Error);
     case TPictureKind::None:
         break;
     }

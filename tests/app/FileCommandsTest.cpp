@@ -51,16 +51,18 @@ protected:
         QDir().mkpath(Main->KlipbordBib);
         Pictures = FRoot.Path(QStringLiteral("Pics"));
         QDir().mkpath(Pictures);
-        Main->OnOpenDialog = [this](TMainform*, const QString& Title, const QString&, const QString& Folder,
-                                 bool MultiSelect) {
+        Main->OnOpenDialog = [this](TMainform*, const QString& Title, const QString& Filter,
+                                 const QString& Folder, bool MultiSelect) {
             OpenTitles << Title;
+            OpenFilter = Filter;
             OpenFolders << Folder;
             LastMultiSelect = MultiSelect;
             return OpenAnswer;
         };
-        Main->OnSaveDialog = [this](TMainform*, const QString& Title, const QString&, const QString& FileName,
-                                 int& FilterIndex) {
+        Main->OnSaveDialog = [this](TMainform*, const QString& Title, const QString& Filter,
+                                 const QString& FileName, int& FilterIndex) {
             SaveTitles << Title;
+            SaveFilter = Filter;
             SaveProposed << FileName;
             SaveFilterIndexes << FilterIndex;
             return SaveAnswer;
@@ -158,7 +160,9 @@ protected:
     QStringList OpenTitles;
     QStringList OpenFolders;
     bool LastMultiSelect = false;
+    QString OpenFilter;
     QString SaveAnswer;
+    QString SaveFilter;
     QStringList SaveTitles;
     QStringList SaveProposed;
     QList<int> SaveFilterIndexes;
@@ -322,6 +326,40 @@ TEST_F(FileCommandsTest, OpenAndSaveReachTheDesktopsRecentListAndClearRemovesOnl
     EXPECT_TRUE(MessageTexts()[0].endsWith(QStringLiteral("read-only")));
 }
 
+TEST_F(FileCommandsTest, PngPicturesAreOfferedOpenedAndSaved)
+{
+    Trigger("AOpenVimlo");
+    const QString Png = QStringLiteral("*.[pP][nN][gG]");
+    const QStringList Open = OpenFilter.split(QStringLiteral(";;"));
+    ASSERT_EQ(Open.size(), 5) << OpenFilter.toStdString();
+    EXPECT_TRUE(Open[0].startsWith(QLatin1String("Alle (")) && Open[0].contains(Png))
+        << OpenFilter.toStdString();
+    EXPECT_EQ(Open[4], QStringLiteral("PNG Image File (%1)").arg(Png));
+
+    const QString File = Pictures + QStringLiteral("/rgba.png");
+    ASSERT_TRUE(QFile::copy(FixturePath(QStringLiteral("png/rgba8.png")), File));
+    OpenAnswer = { File };
+    Trigger("AOpenVimlo");
+    ASSERT_NE(Main->GForm, nullptr);
+    EXPECT_EQ(Main->GForm->PNavn, QStringLiteral("rgba.png"));
+    EXPECT_EQ(Main->GForm->Image->Picture().Width(), 64);
+    EXPECT_EQ(Main->GForm->Image->Picture().Canvas().Pixels(8, 24), clWhite) << "transparent over white";
+    EXPECT_TRUE(MessageTexts().isEmpty());
+
+    // Save As proposes the PNG filter for the PNG's name and writes the picture as PNG.
+    Main->GForm->Image->SetModified(true);
+    SaveAnswer = Pictures + QStringLiteral("/copy.png");
+    Trigger("ASaveVimloAs");
+    EXPECT_EQ(SaveFilterIndexes, QList<int> { 5 });
+    const QStringList Save = SaveFilter.split(QStringLiteral(";;"));
+    ASSERT_EQ(Save.size(), 5);
+    EXPECT_EQ(Save[4], QStringLiteral("PNG Image File (%1)").arg(Png));
+    QFile Written(SaveAnswer);
+    ASSERT_TRUE(Written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(Written.read(8).startsWith("\x89PNG"));
+    EXPECT_FALSE(Main->GForm->Image->Modified());
+}
+
 TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
 {
     struct TCase
@@ -341,13 +379,12 @@ TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
             "Error: The picture could not be opened!\nx.bmp\nThe file is damaged.", true },
         { "", "notes.txt", 0,
             "Fejl: Billedet kunne ikke åbnes!\nnotes.txt\nFilen er ikke et billede af en art, Vimlo kan læse "
-            "(bmp, jpg "
-            "eller ico).",
+            "(bmp, jpg, ico eller png).",
             false },
         { "", "notes.txt", 1,
             "Error: The picture could not be opened!\nnotes.txt\nThe file is not a picture of a kind Vimlo "
             "reads "
-            "(bmp, jpg or ico).",
+            "(bmp, jpg, ico or png).",
             false },
         { "jpeg/too_wide.jpg", "wide.jpg", 0,
             "Fejl: Billedet kunne ikke åbnes!\nwide.jpg\nBilledet er for stort.", true },
@@ -484,7 +521,8 @@ TEST_F(FileCommandsTest, SaveAsFilterFollowsTheNamesExtensionCaseSensitively)
         int Index;
     };
     for (const TCase& Case : { TCase { "UdenNavn2.jpg", 2 }, TCase { "FOTO.JPG", 1 }, TCase { "a.bmp", 3 },
-             TCase { "x.ico", 4 }, TCase { "noext", 1 }, TCase { "a.jpg.bmp", 3 }, TCase { "", 1 } })
+             TCase { "x.ico", 4 }, TCase { "y.png", 5 }, TCase { "Y.PNG", 1 }, TCase { "noext", 1 },
+             TCase { "a.jpg.bmp", 3 }, TCase { "", 1 } })
         EXPECT_EQ(TMainform::SaveFilterIndex(QString::fromLatin1(Case.Name)), Case.Index) << Case.Name;
 }
 

@@ -337,6 +337,29 @@ TEST_F(CliTest, OutputKindFollowsTheExtensionAndQualityReachesTheJpeg)
     EXPECT_EQ(Ico.Out, "64 64 ico\n");
 }
 
+TEST_F(CliTest, PngConvertsBothWaysExactly)
+{
+    // The pattern has few colours (a palette file); the generated picture has many (RGB).
+    const QString Busy = Path("busy.bmp");
+    ASSERT_EQ(RunCli({ "--new", "40x30", "--tool", "60", Busy }).Status, 0);
+    for (const QString& Source : { Input, Busy }) {
+        const QString Png = Path("picture.PNG");
+        const QString Back = Path("back.bmp");
+        const TRun ToPng = RunCli({ Source, Png });
+        ASSERT_EQ(ToPng.Status, 0) << Describe(ToPng);
+        const TRun FromPng = RunCli({ Png, Back });
+        ASSERT_EQ(FromPng.Status, 0) << Describe(FromPng);
+        const auto Original = Load(Source);
+        const auto Copy = Load(Back);
+        ASSERT_TRUE(Original && Copy);
+        EXPECT_TRUE(Original->Image().convertToFormat(QImage::Format_RGB32)
+            == Copy->Image().convertToFormat(QImage::Format_RGB32))
+            << Source.toStdString();
+        EXPECT_EQ(RunCli({ "--info", Png }).Out,
+            QStringLiteral("%1 %2 png\n").arg(Original->Width()).arg(Original->Height()));
+    }
+}
+
 TEST_F(CliTest, InfoPrintsSizeAndKind)
 {
     struct TInfoCase
@@ -348,6 +371,7 @@ TEST_F(CliTest, InfoPrintsSizeAndKind)
         { Input, "8 6 bmp\n" },
         { FixturePath("jpeg/baseline_420.jpg"), "64 32 jpg\n" },
         { FixturePath("ico/bits24.ico"), "32 32 ico\n" },
+        { FixturePath("png/rgba16.png"), "64 32 png\n" },
     };
     for (const TInfoCase& Case : Cases) {
         const TRun Run = RunCli({ "--info", Case.File });
@@ -370,7 +394,7 @@ const TUsageCase UsageCases[] = {
     { "NoArguments", {}, "no input and output" },
     { "OnlyInput", { "IN" }, "no output file" },
     { "OutputIsAStep", { "IN", "--grey" }, "no output file" },
-    { "OutputWithoutPictureExtension", { "IN", "out.png" }, "out.png" },
+    { "OutputWithoutPictureExtension", { "IN", "out.gif" }, "out.gif" },
     { "UnknownStep", { "IN", "--blur", "OUT" }, "--blur" },
     { "StepWithoutValue", { "IN", "--scale", "OUT" }, "--scale" },
     { "QualityOutOfRange", { "IN", "--quality", "0", "OUT" }, "--quality" },
@@ -435,6 +459,8 @@ TEST_F(CliTest, UnreadableInputGivesStatusTwoNamingTheFile)
         FixturePath("jpeg/too_wide.jpg"),
         FixturePath("ico/png_too_large.ico"),
         FixturePath("ico/offset_past_end.ico"),
+        FixturePath("png/damaged-truncated.png"),
+        FixturePath("png/damaged-claims-huge.png"),
     };
     const QString Output = Path("out.bmp");
     for (const QString& In : Inputs) {

@@ -125,8 +125,9 @@ TEST(PictureFiles, EachKindSavesAndLoadsWhateverTheCaseOfItsExtension)
         const char* Name;
         int Tolerance; // JPEG is not exact
     };
-    const Case Cases[] = { { "hus.bmp", 0 }, { "HUS.BMP", 0 }, { "foto.jpg", 8 }, { "FOTO.JPG", 8 },
-        { "foto.Jpeg", 8 }, { "ikon.ico", 0 }, { "IKON.ICO", 0 } };
+    const Case Cases[]
+        = { { "hus.bmp", 0 }, { "HUS.BMP", 0 }, { "foto.jpg", 8 }, { "FOTO.JPG", 8 }, { "foto.Jpeg", 8 },
+              { "ikon.ico", 0 }, { "IKON.ICO", 0 }, { "tegning.png", 0 }, { "TEGNING.Png", 0 } };
     QTemporaryDir Dir;
     for (const Case& C : Cases) {
         const QString Name = Dir.filePath(QString::fromUtf8(C.Name));
@@ -182,7 +183,7 @@ TEST(PictureFiles, OtherExtensionsAreNeitherReadNorWritten)
     const QString BmpName = Dir.filePath(QStringLiteral("ok.bmp"));
     auto Pic = MakePic(8, 8, clRed);
     ASSERT_TRUE(Pic->SaveBitmap(BmpName));
-    const QString Names[] = { QStringLiteral("x.png"), QStringLiteral("x.bmp.txt"), QStringLiteral("bmp"),
+    const QString Names[] = { QStringLiteral("x.gif"), QStringLiteral("x.bmp.txt"), QStringLiteral("bmp"),
         QStringLiteral("x.jpgx") };
     for (const QString& N : Names) {
         Pic->SetModified(true);

@@ -2,12 +2,14 @@
 
 #include "TestSupport.h"
 #include "platform/Files.h"
+#include "platform/PictureMemory.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <new>
+#include <string>
 
 namespace {
 
@@ -372,6 +374,87 @@ TEST(JpegEncode, AnEmptyImageFails)
     EXPECT_FALSE(WriteJpeg(QImage(), 75, Data, &Error));
     EXPECT_FALSE(Error.isEmpty());
     EXPECT_EQ(Data, QByteArray("unchanged"));
+}
+
+// ---- Orientation ----
+
+// The orientation fixtures are 48 x 32 when upright: red, lime, blue over yellow, black, white.
+void ExpectUpright(const QImage& Image, const char* What)
+{
+    ASSERT_EQ(Image.size(), QSize(48, 32)) << What;
+    const QRgb Blocks[6] = { qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0),
+        qRgb(0, 0, 0), qRgb(255, 255, 255) };
+    for (int I = 0; I < 6; ++I)
+        EXPECT_LE(ChannelDistance(Image.pixel((I % 3) * 16 + 8, (I / 3) * 16 + 8), Blocks[I]), 8)
+            << What << " block " << I;
+}
+
+TEST(JpegOrientation, EveryOrientationOpensUpright)
+{
+    for (int N = 1; N <= 8; ++N) {
+        const std::string Name = "orient-" + std::to_string(N) + ".jpg";
+        const QByteArray Data = Fixture(Name.c_str());
+        QImage Image;
+        ASSERT_TRUE(ReadJpeg(Data, Image)) << Name;
+        ExpectUpright(Image, Name.c_str());
+        QImage FromDevice;
+        ASSERT_TRUE(ReadThroughDevice(Data, FromDevice)) << Name;
+        EXPECT_TRUE(FromDevice == Image) << Name;
+        // What the program writes carries no orientation: it reads back as it was written.
+        QByteArray Written;
+        ASSERT_TRUE(WriteJpeg(Image, 95, Written));
+        EXPECT_FALSE(Written.contains("Exif")) << Name;
+        QImage Again;
+        ASSERT_TRUE(ReadJpeg(Written, Again));
+        ExpectUpright(Again, Name.c_str());
+    }
+}
+
+TEST(JpegOrientation, ADamagedOrMissingTagLeavesThePictureAsStored)
+{
+    // orient-6.jpg is little-endian: its TIFF header starts at byte 12, the directory's entry
+    // count at 20, the orientation entry's tag at 22, its type at 24 and its value at 30.
+    const QByteArray Turned = Fixture("orient-6.jpg");
+    const struct
+    {
+        const char* What;
+        int Offset;
+        QByteArray Bytes;
+    } Cases[] = {
+        { "no Exif name", 6, QByteArray("Exig") },
+        { "no byte order", 12, QByteArray("XX") },
+        { "not 42", 14, QByteArray("\x2b\x00", 2) },
+        { "directory beyond the block", 16, QByteArray("\xff\xff\x00\x00", 4) },
+        { "directory at the block's very end", 16, QByteArray("\x1a\x00\x00\x00", 4) },
+        { "the tag in an entry beyond the block", 20, QByteArray("\xff\xff\x13\x01", 4) },
+        { "another tag", 22, QByteArray("\x13\x01", 2) },
+        { "not a short", 24, QByteArray("\x04\x00", 2) },
+        { "value 0", 30, QByteArray("\x00\x00", 2) },
+        { "value 9", 30, QByteArray("\x09\x00", 2) },
+    };
+    for (const auto& Case : Cases) {
+        QByteArray Data = Turned;
+        Data.replace(Case.Offset, Case.Bytes.size(), Case.Bytes);
+        QImage Image;
+        ASSERT_TRUE(ReadJpeg(Data, Image)) << Case.What;
+        EXPECT_EQ(Image.size(), QSize(32, 48)) << Case.What;
+    }
+    // An XMP block before the EXIF block is passed over.
+    const QByteArray Xmp
+        = QByteArray("\xff\xe1\x00\x22http://ns.adobe.com/xap/1.0/", 33) + QByteArray(3, '\0');
+    QImage Image;
+    ASSERT_TRUE(ReadJpeg(Turned.left(2) + Xmp + Turned.mid(2), Image));
+    ExpectUpright(Image, "XMP first");
+}
+
+TEST(JpegOrientation, WithoutMemoryForTheTurnedCopyTheReadFails)
+{
+    QImage Image;
+    QString Error;
+    TMemoryShortage Shortage(1); // the picture itself, not its turned copy
+    EXPECT_FALSE(ReadJpeg(Fixture("orient-6.jpg"), Image, &Error));
+    EXPECT_EQ(Error, QString::fromLatin1(NotEnoughMemory));
+    EXPECT_TRUE(Image.isNull());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/IcoCodec.h"
 #include "platform/JpegCodec.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,13 +37,25 @@ TEST(PictureKinds, TheKindIsTheExtensionAfterTheLastDotInAnyCase)
         { "/home/a.b/hus.bmp", TPictureKind::Bmp },
         { "/home/a.bmp/hus", TPictureKind::None },
         { "hus.bmp.bak", TPictureKind::None },
-        { "hus.png", TPictureKind::None },
+        { "hus.png", TPictureKind::Png },
+        { "Skærm.PNG", TPictureKind::Png },
+        { "hus.gif", TPictureKind::None },
         { "hus.", TPictureKind::None },
         { "bmp", TPictureKind::None },
         { "", TPictureKind::None },
     };
     for (const auto& Case : Cases)
         EXPECT_EQ(PictureKindOf(QString::fromUtf8(Case.Name)), Case.Kind) << Case.Name;
+}
+
+TEST(PictureKinds, AFolderListingOfPicturesFindsEveryKindInAnyCase)
+{
+    QTemporaryDir Dir;
+    const QStringList Pictures = { "a.bmp", "b.JPG", "c.Jpeg", "d.ico", "e.png", "f.PNG" };
+    for (const QString& Name : Pictures + QStringList { "g.gif", "h.png.txt", "png" })
+        ASSERT_TRUE(WriteFileAtomically(Dir.filePath(Name), QByteArray("x")));
+    EXPECT_EQ(QDir(Dir.path()).entryList(PictureFilePatterns(), QDir::Files, QDir::Name), Pictures);
+    EXPECT_EQ(PictureExtensions(), (QStringList { "bmp", "jpg", "jpeg", "ico", "png" }));
 }
 
 TEST(PictureKinds, EachKindIsReadAndAnIconsTransparentPixelsTakeTheColourAsked)
