@@ -198,15 +198,13 @@ public:
     std::unique_ptr<TMenuExeFiler> MenuExe;
     // The program menu: the submenu MProg of the programs, a separator and MProgAdm, which
     // opens the programs dialog. PuProg is the drop-down of the start page's "Program menu"
-    // button (MakeProgramMenuButton); entry N starts with MenuExe->StartProgram(N).
+    // button (ProgramButton); entry N starts with MenuExe->StartProgram(N).
     QMenu* PuProg = nullptr;
     QMenu* MProg = nullptr;
     QAction* MProgAdm = nullptr;
     // Makes the menu and the list and loads ProgItem.txt (while the files are read).
     void CreateProgramMenu();
     void SetProgramMenuTexts(bool English);
-    // The split button "Program menu" whose drop-down is PuProg, made for Parent.
-    QToolButton* MakeProgramMenuButton(QWidget* Parent);
     // The file a started program is handed: the active picture's, none without a picture
     // window or when the picture has no file yet.
     void MenuExeParam(QObject* Sender, QString& Filnavn);
@@ -460,9 +458,7 @@ public:
     QLineEdit* findEdit = nullptr; // the web search's text
     TFavListBox* menuBox = nullptr; // the help topics
     TFavListBox* itemBox = nullptr; // the sub-topics of the chosen topic
-    QToolButton* ProgramButton = nullptr; // "Program menu"
-    // The drop-down of "Program menu": the program menu puts its entries here.
-    QMenu* PuProg = nullptr;
+    QToolButton* ProgramButton = nullptr; // "Program menu", whose drop-down is PuProg
     // The folder the separate palette program is looked for in (the program's own folder).
     QString ProgramFolder;
     enum TSearchService { ssGoogle, ssYouTube };

@@ -20,6 +20,8 @@ void TMainform::CreateProgramMenu()
     PuProg->addSeparator();
     MProgAdm = PuProg->addAction(QString());
     connect(MProgAdm, &QAction::triggered, this, [this] { ShowProgramsDialog(); });
+    if (ProgramButton)
+        ProgramButton->setMenu(PuProg);
 
     MenuExe = std::make_unique<TMenuExeFiler>();
     MenuExe->SetIconList(ImageList16.get());
@@ -46,16 +48,6 @@ void TMainform::SetProgramMenuTexts(bool English)
     MProgAdm->setStatusTip(
         English ? QStringLiteral("Insert or delete program") : QStringLiteral("Indfør eller fjern program"));
     MenuExe->SetEngelsk(English);
-}
-
-QToolButton* TMainform::MakeProgramMenuButton(QWidget* Parent)
-{
-    auto* Button = new QToolButton(Parent);
-    Button->setText(QStringLiteral("Program menu"));
-    Button->setPopupMode(QToolButton::MenuButtonPopup);
-    Button->setMenu(PuProg);
-    connect(Button, &QToolButton::clicked, Button, &QToolButton::showMenu);
-    return Button;
 }
 
 void TMainform::MenuExeParam(QObject*, QString& Filnavn)

@@ -351,13 +351,12 @@ QGroupBox* TMainform::ProgramsGroup(QWidget* Parent)
     Group->setObjectName(QStringLiteral("ProgramsGroup"));
     auto* Layout = new QVBoxLayout(Group);
     Layout->setContentsMargins(4, 2, 4, 4);
-    // The program menu fills PuProg with its entries.
-    PuProg = new QMenu(this);
-    PuProg->setObjectName(QStringLiteral("PuProg"));
+    // The program menu (CreateProgramMenu) gives the button its drop-down.
     ProgramButton = new QToolButton(Group);
     ProgramButton->setObjectName(QStringLiteral("ProgramButton"));
     ProgramButton->setText(QStringLiteral("Program menu"));
-    ProgramButton->setMenu(PuProg);
+    if (PuProg)
+        ProgramButton->setMenu(PuProg);
     ProgramButton->setPopupMode(QToolButton::InstantPopup);
     ProgramButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Layout->addWidget(ProgramButton);

@@ -968,6 +968,7 @@ TEST_F(FileCommandsTest, WallpaperGoesThroughTheShellAndFailuresAreTold)
     Trigger("MFjernwall");
     EXPECT_EQ(Shell_->Wallpapers, QStringList { QString() });
 
+    Shell_->Recent.clear(); // the save and the open added it already
     Trigger("ADoc");
     EXPECT_EQ(Shell_->Recent, QStringList { Main->GForm->Image->Filnavn() });
 }

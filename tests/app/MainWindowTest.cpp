@@ -434,18 +434,13 @@ TEST_F(MainWindowTest, ATabMarksAModifiedPictureAndItsCloseButtonClosesWithTheQu
 
     // The close button asks about a modified picture as the close command does.
     Kept->Image->SetModified(true);
-    int Questions = 0;
-    TSpmform::AnswerHook = [&Questions](TSpmform&) {
-        ++Questions;
-        return mrCancel;
-    };
+    Messages->Answers = { mrCancel };
     Q_EMIT M.TabCon->tabCloseRequested(0);
     ProcessDeletes();
-    EXPECT_EQ(Questions, 1);
+    EXPECT_EQ(Messages->Requests.size(), 1u);
     EXPECT_EQ(M.PictureWindows().size(), 2);
     Q_EMIT M.TabCon->tabCloseRequested(1);
     ProcessDeletes();
-    TSpmform::AnswerHook = nullptr;
     EXPECT_EQ(M.PictureWindows(), QList<TVimloform*> { Kept });
     EXPECT_EQ(M.TabTexts(), QStringList { QStringLiteral("kept.bmp") });
     // The picture window shows the program's own icon, not the toolkit's.

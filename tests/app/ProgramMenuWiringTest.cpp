@@ -78,10 +78,10 @@ TEST_F(ProgramMenuWiringTest, TheMenuHoldsTheProgramsASeparatorAndTheDialogEntry
         EXPECT_EQ(Main->MenuExe->Engelsk(), English);
         EXPECT_EQ(Main->Progform->Engelsk(), English);
     }
-    QToolButton* Button = Main->MakeProgramMenuButton(Main.get());
-    EXPECT_EQ(Button->menu(), Main->PuProg);
-    EXPECT_EQ(Button->text(), QStringLiteral("Program menu"));
-    EXPECT_EQ(Button->popupMode(), QToolButton::MenuButtonPopup);
+    // The start page's "Program menu" button drops the menu down.
+    ASSERT_NE(Main->ProgramButton, nullptr);
+    EXPECT_EQ(Main->ProgramButton->menu(), Main->PuProg);
+    EXPECT_EQ(Main->ProgramButton->text(), QStringLiteral("Program menu"));
 
     // "Indfør program..." opens the programs dialog on the main window's list.
     EXPECT_EQ(Main->Progform->MenuExe(), Main->MenuExe.get());

@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -36,7 +35,7 @@ protected:
     TRecentUse Use(const QString& Name) const
     {
         return { Dir.filePath(Name), QStringLiteral("image/bmp"), QStringLiteral("Vimlo"),
-            QStringLiteral("'vimlo %u'"), QDateTime(QDate(2026, 12, 13), QTime(12, 0), QTimeZone::UTC) };
+            QStringLiteral("'vimlo %u'"), QDateTime(QDate(2026, 12, 13), QTime(12, 0), Qt::UTC) };
     }
 
     void WriteList(const QByteArray& Data)
