@@ -460,9 +460,7 @@ public:
     QLineEdit* findEdit = nullptr; // the web search's text
     TFavListBox* menuBox = nullptr; // the help topics
     TFavListBox* itemBox = nullptr; // the sub-topics of the chosen topic
-    QToolButton* ProgramButton = nullptr; // "Program menu"
-    // The drop-down of "Program menu": the program menu puts its entries here.
-    QMenu* PuProg = nullptr;
+    QToolButton* ProgramButton = nullptr; // "Program menu", made once the program menu exists
     // The folder the separate palette program is looked for in (the program's own folder).
     QString ProgramFolder;
     enum TSearchService { ssGoogle, ssYouTube };

@@ -348,22 +348,14 @@ QGroupBox* TMainform::FavouriteGroup(QWidget* Parent, bool Files)
     return Group;
 }
 
+// The group of the "Program menu" button; the button comes with the program menu
+// (BindStartPage).
 QGroupBox* TMainform::ProgramsGroup(QWidget* Parent)
 {
     auto* Group = new QGroupBox(Parent);
     Group->setObjectName(QStringLiteral("ProgramsGroup"));
     auto* Layout = new QVBoxLayout(Group);
     Layout->setContentsMargins(4, 2, 4, 4);
-    // The program menu fills PuProg with its entries.
-    PuProg = new QMenu(this);
-    PuProg->setObjectName(QStringLiteral("PuProg"));
-    ProgramButton = new QToolButton(Group);
-    ProgramButton->setObjectName(QStringLiteral("ProgramButton"));
-    ProgramButton->setText(QStringLiteral("Program menu"));
-    ProgramButton->setMenu(PuProg);
-    ProgramButton->setPopupMode(QToolButton::InstantPopup);
-    ProgramButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Layout->addWidget(ProgramButton);
     return Group;
 }
 
@@ -555,6 +547,13 @@ void TMainform::BindStartPage()
             else if (QAction* A = Action(U(Kind.Prefix) + U(Item)))
                 Bar->layout()->addWidget(TextButton(Bar, A));
         }
+    }
+    if (auto* Group = findChild<QGroupBox*>(QStringLiteral("ProgramsGroup"));
+        Group && PuProg && !ProgramButton) {
+        ProgramButton = MakeProgramMenuButton(Group);
+        ProgramButton->setObjectName(QStringLiteral("ProgramButton"));
+        ProgramButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        Group->layout()->addWidget(ProgramButton);
     }
     for (const char* Name : { "ACloseAll", "ACloseVimlo", "googleUrl", "youtubeUrl" })
         if (auto* Button = findChild<QToolButton*>(U(Name) + QStringLiteral("Button")))
