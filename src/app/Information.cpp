@@ -369,11 +369,12 @@ void TinformationsForm::StoreOnClose()
             + u'\n' + optFilnavn + QStringLiteral(": ") + Error);
 }
 
-void TinformationsForm::closeEvent(QCloseEvent* Event)
+// Every way of closing the window (its close button, Escape, the program's close) comes here.
+void TinformationsForm::reject()
 {
     StoreOnClose();
     ClearHistory();
-    TToolWindow::closeEvent(Event);
+    TToolWindow::reject();
 }
 
 bool TinformationsForm::eventFilter(QObject* Watched, QEvent* Event)

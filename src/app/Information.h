@@ -35,6 +35,8 @@ public:
     ~TinformationsForm() override;
 
     void SetSprog(bool Engelsk) override;
+    // Closing the window keeps its place in Information.txt and empties the history.
+    void reject() override;
 
     // Shows the help page S + ".html" and the window.
     void HelpInfoNew(const QString& S);
@@ -84,7 +86,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
-    void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:

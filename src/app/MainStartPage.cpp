@@ -122,6 +122,7 @@ QToolButton* TextButton(QWidget* Parent, QAction* Action)
     Button->setDefaultAction(Action);
     Button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     Button->setAutoRaise(true);
+    Button->setStyleSheet(QStringLiteral("QToolButton { padding: 1px 2px; }"));
     return Button;
 }
 
@@ -130,6 +131,7 @@ QFrame* BarSeparator(QWidget* Parent)
     auto* Line = new QFrame(Parent);
     Line->setFrameShape(QFrame::VLine);
     Line->setFrameShadow(QFrame::Sunken);
+    Line->setFixedWidth(3);
     return Line;
 }
 
@@ -277,31 +279,25 @@ void TMainform::BuildHelpLists(QWidget* Page, QGridLayout* Layout)
 
 // ---- the "Nyt" page ----
 
-// The "Nyt" page: the new-picture sheet, its "Information" button, the favourites, the
-// programs, the web search and the close buttons, left to right.
+// The "Nyt" page: the new-picture sheet with its "Information" button, below it the programs,
+// the web search and the close buttons; the favourite files and folders at the right.
 QWidget* TMainform::BuildNewPage()
 {
     auto* Page = new QWidget;
     auto* Row = new QHBoxLayout(Page);
-    Row->setContentsMargins(0, 0, 4, 0);
-    Row->setSpacing(6);
+    Row->setContentsMargins(0, 0, 2, 0);
+    Row->setSpacing(2);
+    auto* Left = new QVBoxLayout;
+    Left->setSpacing(2);
     NewSheet = new TNewSheet(*this);
-    Row->addWidget(NewSheet, 0, Qt::AlignTop);
-    auto* InfoColumn = new QVBoxLayout;
-    InfoColumn->setContentsMargins(0, 4, 0, 4);
-    InfoColumn->addStretch(1);
-    InfoColumn->addWidget(InfoButton(Page, "infoButton", &TMainform::infoButtonClick));
-    Row->addLayout(InfoColumn);
-    Row->addWidget(FavouriteGroup(Page, FavouriteKinds[0].Files), 0, Qt::AlignTop);
-    Row->addWidget(FavouriteGroup(Page, FavouriteKinds[1].Files), 0, Qt::AlignTop);
-    auto* Column = new QVBoxLayout;
-    Column->setContentsMargins(0, 4, 0, 4);
-    Column->addWidget(ProgramsGroup(Page));
-    Column->addWidget(InternetGroup(Page));
-    Column->addStretch(1);
-    Row->addLayout(Column);
+    NewSheet->AddButton(InfoButton(NewSheet, "infoButton", &TMainform::infoButtonClick));
+    Left->addWidget(NewSheet);
+    auto* Below = new QHBoxLayout;
+    Below->setContentsMargins(4, 0, 4, 4);
+    Below->addWidget(ProgramsGroup(Page), 0, Qt::AlignTop);
+    Below->addWidget(InternetGroup(Page), 0, Qt::AlignTop);
     auto* Close = new QVBoxLayout;
-    Close->setContentsMargins(0, 4, 0, 4);
+    Close->setContentsMargins(0, 8, 0, 0);
     for (const char* Name : { "ACloseAll", "ACloseVimlo" }) {
         auto* Button = new QToolButton(Page);
         Button->setObjectName(U(Name) + QStringLiteral("Button"));
@@ -310,7 +306,13 @@ QWidget* TMainform::BuildNewPage()
         Close->addWidget(Button);
     }
     Close->addStretch(1);
-    Row->addLayout(Close);
+    Below->addLayout(Close);
+    Below->addStretch(1);
+    Left->addLayout(Below);
+    Left->addStretch(1);
+    Row->addLayout(Left);
+    Row->addWidget(FavouriteGroup(Page, FavouriteKinds[0].Files));
+    Row->addWidget(FavouriteGroup(Page, FavouriteKinds[1].Files));
     Row->addStretch(1);
     return Page;
 }
@@ -328,20 +330,21 @@ QGroupBox* TMainform::FavouriteGroup(QWidget* Parent, bool Files)
     auto* Group = new QGroupBox(Parent);
     Group->setObjectName(Files ? QStringLiteral("FavFilGroup") : QStringLiteral("FavMappeGroup"));
     auto* Layout = new QVBoxLayout(Group);
-    Layout->setContentsMargins(4, 2, 4, 2);
+    Layout->setContentsMargins(2, 2, 2, 2);
     Layout->setSpacing(2);
-    TFavListBox* Box = ListBox(Group, Files ? "favfilerListe" : "favoritliste", 190, 8 * 19);
+    TFavListBox* Box = ListBox(Group, Files ? "favfilerListe" : "favoritliste", 200, 4 * 19);
+    Box->setMaximumHeight(QWIDGETSIZE_MAX);
+    Box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     Box->SetMarkColor(Files ? clSkyBlue : clMoneyGreen);
     Box->setStatusTip(Files ? QStringLiteral("Favoritfiler") : QStringLiteral("Favoritmapper"));
     (Files ? favfilerListe : favoritliste) = Box;
-    Layout->addWidget(Box);
+    Layout->addWidget(Box, 1);
     auto* Bar = new QWidget(Group);
     Bar->setObjectName(Files ? QStringLiteral("FavFilBar") : QStringLiteral("FavMappeBar"));
     auto* BarLayout = new QHBoxLayout(Bar);
     BarLayout->setContentsMargins(0, 0, 0, 0);
     BarLayout->setSpacing(0);
     Layout->addWidget(Bar);
-    Layout->addStretch(1);
     return Group;
 }
 

@@ -109,6 +109,7 @@ TNewSheet::TNewSheet(TMainform& Main)
 
     // The file buttons beside the group.
     auto* Buttons = new QVBoxLayout;
+    FButtons = Buttons;
     Buttons->setSpacing(3);
     SaveAsButton = MakeActionButton(this);
     NewButton = MakeActionButton(this);
@@ -126,6 +127,11 @@ TNewSheet::TNewSheet(TMainform& Main)
 
     BindActions();
     SetSprog(FMain.Engelsk());
+}
+
+void TNewSheet::AddButton(QWidget* Button)
+{
+    FButtons->insertWidget(FButtons->count() - 1, Button); // above the closing stretch
 }
 
 QLineEdit* TNewSheet::MakeField(int MaxLength)

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class TMainform;
 
 class TNewSheet : public QWidget
@@ -32,6 +33,8 @@ public:
     // Binds the buttons to the main window's file actions once they exist (called again by
     // the main window after it made its actions; buttons already bound stay as they are).
     void BindActions();
+    // Puts Button under the file buttons.
+    void AddButton(QWidget* Button);
 
     QLineEdit* Edit1 = nullptr; // width
     QLineEdit* Edit2 = nullptr; // height
@@ -53,5 +56,6 @@ private:
 
     TMainform& FMain;
     QButtonGroup* FFileTypes = nullptr;
+    QVBoxLayout* FButtons = nullptr; // the column of the file buttons
     QLabel* FLabels[5] = {};
 };

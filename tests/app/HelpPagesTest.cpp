@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -77,8 +78,11 @@ TEST(HelpPages, NoLinkOrPictureIsBroken)
             const QString Target = QDir::cleanPath(QFileInfo(Page).path() + u'/' + Link.path());
             EXPECT_TRUE(Target.startsWith(Root + u'/')) << Where;
             EXPECT_TRUE(QFileInfo(Target).isFile()) << Where;
-            if (Match.captured(1) == QStringLiteral("src"))
+            if (Match.captured(1) == QStringLiteral("src")) {
+                // Small, and narrow enough for the information window.
                 EXPECT_LT(QFileInfo(Target).size(), 40 * 1024) << Where;
+                EXPECT_LE(QImage(Target).width(), 540) << Where;
+            }
         }
     }
     EXPECT_GT(Pages, 100);
