@@ -266,9 +266,13 @@ QString Text2(const TMainform& Main, const char* Dansk, const char* English)
     return QString::fromUtf8(Main.Engelsk() ? English : Dansk);
 }
 
-void ShowSaveError(const TMainform& Main)
+// Tells that a picture was not saved, with the reason (a full disk, no permission ...) below.
+void ShowSaveError(const TMainform& Main, const QString& Reason)
 {
-    ShowMessage(Text2(Main, "Fejl: Filen kunne ikke gemmes!", "Error: The file was not saved!"));
+    QString Text = Text2(Main, "Fejl: Filen kunne ikke gemmes!", "Error: The file was not saved!");
+    if (!Reason.isEmpty())
+        Text += u'\n' + Reason;
+    ShowMessage(Text);
 }
 
 // What can be wrong with a picture file that was not read.
@@ -498,7 +502,7 @@ bool TMainform::SaveAsDialog(TVimloform* Form)
     const TLongWorkNotice Notice(*this, LongSave(*Guard),
         Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(FileNameOnly(Chosen)));
     if (!Guard->Image->SaveBitmap(Chosen)) {
-        ShowSaveError(*this);
+        ShowSaveError(*this, Guard->Image->FileError());
         return false;
     }
     if (Reopen)
@@ -517,7 +521,7 @@ bool TMainform::SavePicture(TVimloform* Form)
     const TLongWorkNotice Notice(*this, LongSave(*Form),
         Tekst(QStringLiteral("Gemmer %1 ..."), QStringLiteral("Saving %1 ...")).arg(Form->PNavn));
     if (!Form->Image->SaveBitmap(Form->Image->Filnavn())) {
-        ShowSaveError(*this);
+        ShowSaveError(*this, Form->Image->FileError());
         return false;
     }
     NameSaved(*this, Form);

@@ -388,6 +388,14 @@ TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
             false },
         { "jpeg/too_wide.jpg", "wide.jpg", 0,
             "Fejl: Billedet kunne ikke åbnes!\nwide.jpg\nBilledet er for stort.", true },
+        { "png/bomb.png", "bomb.png", 0, "Fejl: Billedet kunne ikke åbnes!\nbomb.png\nBilledet er for stort.",
+            true },
+        { "png/damaged-claims-huge.png", "huge.png", 1,
+            "Error: The picture could not be opened!\nhuge.png\nThe file is damaged.", true },
+        { "png/damaged-truncated.png", "cut.png", 1,
+            "Error: The picture could not be opened!\ncut.png\nThe file is damaged.", true },
+        { "png/damaged-gif.png", "gif.png", 0, "Fejl: Billedet kunne ikke åbnes!\ngif.png\nFilen er beskadiget.",
+            true },
     };
     NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
     QPointer<TVimloform> Before = Main->GForm;
@@ -705,7 +713,10 @@ TEST_F(FileCommandsTest, FailedSaveTellsAndKeepsNameAndModifiedFlag)
         Messages->Requests.clear();
         Main->StatusHint->clear();
         EXPECT_FALSE(Case.SaveAs ? Main->SaveAsDialog(Form) : Main->SavePicture(Form));
-        EXPECT_EQ(MessageTexts(), QStringList { QString::fromUtf8(Case.Expected) });
+        // The first line says it; the system's reason follows on the next.
+        ASSERT_EQ(MessageTexts().size(), 1);
+        EXPECT_TRUE(MessageTexts()[0].startsWith(QString::fromUtf8(Case.Expected) + u'\n'))
+            << MessageTexts()[0].toStdString();
         EXPECT_EQ(Form->PNavn, OldName);
         EXPECT_EQ(Main->TabTexts(), OldTabs);
         EXPECT_TRUE(Form->Image->Modified());

@@ -170,6 +170,7 @@ TEST(PngRead, DamagedFilesFailWithAReasonAndLeaveTheImage)
         { "damaged-claims-huge.png", "cannot hold" },
         { "damaged-too-wide.png", "too large" },
         { "damaged-too-tall.png", "damaged" },
+        { "bomb.png", "too large" },
         { "damaged-not-png.png", "damaged" },
         { "damaged-gif.png", "damaged" },
     };
