@@ -1,50 +1,37 @@
-// The font box's hand-over: the font and the text it gives go to the text tool of the active
-// picture, as its main text or its extra text.
+// The font box and the tool properties window's text pages: a font button on those pages opens
+// the box with that font and text; the box's "Tekstfont" and "Extra font" give the font and
+// the text back as the main text's or the extra text's, and mark the window changed, so
+// "Realiser" takes them to the active picture's text tool.
 #include "app/Main.h"
-#include "picture/ImagePic.h"
 #include "windows/font.h"
+#include "windows/toolprops/ExtraPage.h"
+#include "windows/toolprops/FontPage.h"
+#include "windows/toolprops/TextPage.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
-namespace {
-
-// The lines of a text; a line break at the end adds no line.
-QStringList LinesOf(const QString& Text)
-{
-    QStringList Lines = Text.split(u'\n');
-    if (Lines.size() > 1 && Lines.last().isEmpty())
-        Lines.removeLast();
-    return Lines;
-}
-
-// The font handed over, in the colour the text tool writes in.
-TFont HandedFont(const TFont& Old, const TFont& Font)
-{
-    TFont Result = Font;
-    Result.SetColor(Old.Color());
-    return Result;
-}
-
-} // namespace
+#include <QLineEdit>
+#include <QPlainTextEdit>
 
 void TMainform::WireFontBox()
 {
+    if (!fontform || !Tpform)
+        return;
+    Tpform->OnFontBox = [this](TTpform*, bool Extra) {
+        const TFontPage& Fonts = *Tpform->FontPage();
+        if (Extra)
+            fontform->ShowFont(Fonts.Font(TFontPage::Extra), Tpform->ExtraPage()->Edit->text());
+        else
+            fontform->ShowFont(Fonts.Font(TFontPage::Main), Tpform->TextPage()->Memo->toPlainText());
+    };
     fontform->OnTekstFont = [this](Tfontform*, const TFont& Font, const QString& Text) {
-        TImagePic* Image = ActiveImage();
-        if (!Image)
-            return;
-        Image->SetFont(HandedFont(Image->Font(), Font));
-        if (!Text.trimmed().isEmpty())
-            Image->SetTekstListe(LinesOf(Text));
+        Tpform->FontPage()->SetFont(TFontPage::Main, Font);
+        Tpform->TextPage()->Memo->setPlainText(Text);
+        Tpform->SetEleModified(true);
     };
     fontform->OnExtraFont = [this](Tfontform*, const TFont& Font, const QString& Text) {
-        TImagePic* Image = ActiveImage();
-        if (!Image)
-            return;
-        Image->SetMerFont(HandedFont(Image->MerFont(), Font));
-        // The extra texts of the lines are joined by "#" ("a#b#" for two lines).
-        QStringList Extra = QString(Text).remove(u'\n').split(u'#');
-        if (Extra.size() > 1 && Extra.last().isEmpty())
-            Extra.removeLast();
-        if (!Text.trimmed().isEmpty())
-            Image->SetMerTekst(Extra);
+        Tpform->FontPage()->SetFont(TFontPage::Extra, Font);
+        // The extra text is one line.
+        Tpform->ExtraPage()->Edit->setText(QString(Text).remove(u'\n'));
+        Tpform->SetEleModified(true);
     };
 }

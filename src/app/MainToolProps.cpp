@@ -4,7 +4,6 @@
 #include "picture/PixelPic.h"
 #include "windows/FarveBox.h"
 #include "windows/ZoomUnit.h"
-#include "windows/font.h"
 #include "windows/toolprops/ToolPropUnit.h"
 #include "windows/toolprops/ZoomPage.h"
 
@@ -16,10 +15,6 @@ void TMainform::WireToolProps()
         return;
     Tpform->BindCommands([this](const QString& Name) -> QAction* { return Action(Name); });
     Tpform->OnMagnifier = [this](TTpform*) { return ShownMagnifier(); };
-    Tpform->OnFontBox = [this](TTpform*, bool) {
-        if (fontform)
-            fontform->ShowWindow();
-    };
     if (Farveform)
         Farveform->OnNewPixelColour = [this](TFarveform*, TColor Col) { Tpform->SetNyPixelFarve(Col); };
     Action(QStringLiteral("AfokuserObjekt"))->OnExecute = [this](TMainAction*) { Tpform->FokuserObjekt(); };

@@ -455,9 +455,23 @@ void TTekstform::FollowCaret()
         Format.hasProperty(QTextFormat::ForegroundBrush) ? Format.foreground().color() : Qt::black);
     ColorGrid1->NyFarve(Colour);
     ColorGrid1->NyFarveBg(ColorGrid1->GetColor(15));
+    MarkGridColour(Colour);
     ShowCommandStates();
     ShowStatus();
     FFollowing = false;
+}
+
+void TTekstform::MarkGridColour(TColor Colour)
+{
+    // The field of the foreground colour is down; none is for a colour not in the grid.
+    for (int I = 0; I < 16; ++I)
+        if (ColorGrid1->GetColor(I) == Colour) {
+            if (!ColorGrid1->Down(I))
+                ColorGrid1->SetKnapDown(I, true);
+            return;
+        }
+    if (ColorGrid1->FunkNr() >= 0 && ColorGrid1->Down(ColorGrid1->FunkNr()))
+        ColorGrid1->SetKnapDown(ColorGrid1->FunkNr(), false);
 }
 
 void TTekstform::ShowCommandStates()

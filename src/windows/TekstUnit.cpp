@@ -138,6 +138,7 @@ QWidget* TTekstform::BuildLeftPanel()
     Layout->setSpacing(2);
 
     ColorGrid1 = NewColourFields(Panel, GridColours, 8);
+    ColorGrid1->SetToolFunktion(true);
     ColorGrid1->NyFarveBg(GridColours[15]);
     ColorGrid1->setFixedSize(8 * 18 + 6, 2 * 18 + 6);
     Layout->addWidget(ColorGrid1);

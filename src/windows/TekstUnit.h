@@ -135,6 +135,7 @@ private:
     void ListFont(const QString& Name);
     // The size in points at the caret.
     int CaretSize() const;
+    void MarkGridColour(TColor Colour);
     void ShowStatus();
     void ShowCommandStates();
     // The command for a key pressed in the editor; none for keys the editor does not own.

@@ -1,5 +1,6 @@
 // The text box and the font box in the program: F6 shows and hides the text box, the font
-// box's font and text reach the active picture's text tool and are written into the picture,
+// box opened from the text pages gives its font and text back to them and through them to the
+// text tool, which writes them into the picture,
 // and the text box's picture on the clipboard becomes a new picture.
 #include "app/Main.h"
 #include "app/VimloUnit.h"
@@ -7,11 +8,17 @@
 #include "windows/MemoCan.h"
 #include "windows/TekstUnit.h"
 #include "windows/font.h"
+#include "windows/toolprops/ExtraPage.h"
+#include "windows/toolprops/FontPage.h"
+#include "windows/toolprops/TextPage.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include "MainWindowScope.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -64,32 +71,48 @@ TEST_F(TextBoxCommands, F6ShowsTheTextBoxAndHidesItAgain)
     EXPECT_FALSE(Main->Opt.Tbvis) << "a hidden box does not come back at the next start";
 }
 
-TEST_F(TextBoxCommands, TheFontBoxsFontAndTextAreWrittenByTheTextTool)
+TEST_F(TextBoxCommands, TheFontBoxTakesTheTextPagesFontAndGivesItBackForTheTextTool)
 {
     ASSERT_NE(Form, nullptr);
     Tfontform& Box = *Main->fontform;
+    TTpform& Tools = *Main->Tpform;
+    Run("ATekst");
+    TImagePic& Image = *Form->Image;
+    ASSERT_EQ(Image.ToolNr(), 40);
+
+    // The font button of the text page opens the box with the main text's font and text.
+    Tools.TextPage()->Memo->setPlainText(QStringLiteral("Gammel"));
+    Tools.TextPage()->FontBoxKnap->click();
+    EXPECT_TRUE(Box.Visible());
+    EXPECT_EQ(Box.PreviewText(), QStringLiteral("Gammel"));
+    EXPECT_EQ(Box.PreviewFont().Name(), Tools.FontPage()->Font(TFontPage::Main).Name());
+
     TFont Font;
     Font.SetName(QStringLiteral("Arial"));
     Font.SetSize(20);
     Font.SetStyle(fsBold);
-    Box.ShowFont(Font, QStringLiteral("Hej\ndu\n"));
+    Box.ShowFont(Font, QStringLiteral("Hej\ndu"));
+    Tools.SetEleModified(false);
     Box.TekstKnap->click();
-    TImagePic& Image = *Form->Image;
-    EXPECT_EQ(Image.Font().Name(), QStringLiteral("Arial"));
-    EXPECT_EQ(Image.Font().Size(), 20);
-    EXPECT_EQ(Image.Font().Style(), TFontStyles(fsBold));
-    EXPECT_EQ(Image.TekstListe(), QStringList({ QStringLiteral("Hej"), QStringLiteral("du") }));
+    const TFont& Handed = Tools.FontPage()->Font(TFontPage::Main);
+    EXPECT_EQ(Handed.Name(), QStringLiteral("Arial"));
+    EXPECT_EQ(Handed.Size(), 20);
+    EXPECT_EQ(Handed.Style(), TFontStyles(fsBold));
+    EXPECT_EQ(Tools.TextPage()->Memo->toPlainText(), QStringLiteral("Hej\ndu"));
+    EXPECT_TRUE(Tools.eleModified());
 
     Box.Preview->setPlainText(QStringLiteral("2#3#"));
     Box.ChooseSize(8);
     Box.ExtraKnap->click();
-    EXPECT_EQ(Image.MerFont().Size(), 8);
-    EXPECT_EQ(Image.MerTekst(), QStringList({ QStringLiteral("2"), QStringLiteral("3") }));
-    EXPECT_EQ(Image.Font().Size(), 20) << "the main text keeps its font";
+    EXPECT_EQ(Tools.FontPage()->Font(TFontPage::Extra).Size(), 8);
+    EXPECT_EQ(Tools.ExtraPage()->Edit->text(), QStringLiteral("2#3#"));
+    EXPECT_EQ(Tools.FontPage()->Font(TFontPage::Main).Size(), 20) << "the main text keeps its font";
 
-    // The text tool writes the lines into the picture.
-    Run("ATekst");
-    ASSERT_EQ(Image.ToolNr(), 40);
+    // "Realiser" gives them to the text tool, which writes the lines into the picture.
+    Tools.Realiser();
+    EXPECT_EQ(Image.Font().Name(), QStringLiteral("Arial"));
+    EXPECT_EQ(Image.Font().Size(), 20);
+    EXPECT_EQ(Image.TekstListe(), QStringList({ QStringLiteral("Hej"), QStringLiteral("du") }));
     EXPECT_EQ(Ink(), 0);
     Image.MouseDown(Qt::LeftButton, {}, 2, 2);
     Image.MouseMove({}, 190, 55);

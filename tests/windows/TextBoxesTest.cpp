@@ -430,8 +430,11 @@ TEST_F(TextBoxTest, StyleButtonsAndColourFieldsSetSizeAndColour)
     Box->GridClicked(true, 9);
     EXPECT_EQ(Box->GridColour(), clRed);
     EXPECT_EQ(FromQColor(FormatAt(12).foreground().color()), clRed);
+    EXPECT_TRUE(Box->ColorGrid1->Down(9)) << "the foreground's field is down";
     Box->GridClicked(false, 12);
     EXPECT_EQ(Box->GridColour(), clRed);
+    EXPECT_TRUE(Box->ColorGrid1->Down(9));
+    EXPECT_FALSE(Box->ColorGrid1->Down(12));
 
     Box->TextColourClicked();
     EXPECT_EQ(Box->TextColour(), clRed);
