@@ -360,7 +360,9 @@ QGroupBox* TMainform::ProgramsGroup(QWidget* Parent)
     ProgramButton->setText(QStringLiteral("Program menu"));
     if (PuProg)
         ProgramButton->setMenu(PuProg);
-    ProgramButton->setPopupMode(QToolButton::InstantPopup);
+    // A split button: a click on either part drops the program menu down.
+    ProgramButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(ProgramButton, &QToolButton::clicked, ProgramButton, &QToolButton::showMenu);
     ProgramButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     Layout->addWidget(ProgramButton);
     return Group;

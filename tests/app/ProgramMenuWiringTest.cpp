@@ -82,6 +82,7 @@ TEST_F(ProgramMenuWiringTest, TheMenuHoldsTheProgramsASeparatorAndTheDialogEntry
     ASSERT_NE(Main->ProgramButton, nullptr);
     EXPECT_EQ(Main->ProgramButton->menu(), Main->PuProg);
     EXPECT_EQ(Main->ProgramButton->text(), QStringLiteral("Program menu"));
+    EXPECT_EQ(Main->ProgramButton->popupMode(), QToolButton::MenuButtonPopup);
 
     // "Indfør program..." opens the programs dialog on the main window's list.
     EXPECT_EQ(Main->Progform->MenuExe(), Main->MenuExe.get());
