@@ -478,6 +478,12 @@ TEST_F(ToolPropTextFocusTest, TextSettingsReachTheTextTool)
 TEST_F(ToolPropTextFocusTest, FontListsSelectNamesAndSizes)
 {
     TFontPage& Fonts = *Window->FontPage();
+    // The fonts kept between runs, the main text bold.
+    EXPECT_EQ(Fonts.Font(TFontPage::Main).Name(), Context.Shared.fontname1);
+    EXPECT_EQ(Fonts.SizeLists[TFontPage::Main]->currentText(), QString::number(Context.Shared.fontsize1));
+    EXPECT_EQ(Fonts.SizeLists[TFontPage::Extra]->currentText(), QString::number(Context.Shared.fontsize2));
+    EXPECT_TRUE(Fonts.FedChecks[TFontPage::Main]->isChecked());
+    EXPECT_FALSE(Fonts.FedChecks[TFontPage::Extra]->isChecked());
     QComboBox* Names = Fonts.NameLists[TFontPage::Main];
     ASSERT_GT(Names->count(), 0);
     const QString Name = Names->itemText(0);
@@ -492,9 +498,9 @@ TEST_F(ToolPropTextFocusTest, FontListsSelectNamesAndSizes)
     // Choosing a size or a style changes the memo's font and is a change.
     Window->SetEleModified(false);
     Fonts.SizeLists[TFontPage::Main]->setCurrentText(QStringLiteral("20"));
-    Fonts.FedChecks[TFontPage::Main]->click();
+    Fonts.KursivChecks[TFontPage::Main]->click();
     EXPECT_EQ(Fonts.Font(TFontPage::Main).Size(), 20);
-    EXPECT_EQ(Fonts.Font(TFontPage::Main).Style(), TFontStyles(fsBold));
+    EXPECT_EQ(Fonts.Font(TFontPage::Main).Style(), TFontStyles(fsBold | fsItalic));
     EXPECT_EQ(Window->TextPage()->Memo->font(), Fonts.Font(TFontPage::Main).ToQFont());
     EXPECT_EQ(Context.Shared.fontsize1, 20); // kept for the next run
     EXPECT_TRUE(Window->eleModified());

@@ -49,7 +49,7 @@ TPropPage* TTpform::MakeOtherPage(TToolPage Index)
 }
 
 // The memo and the extra text show the font page's fonts, which start as the fonts kept
-// between runs and are kept there again whenever they change.
+// between runs (by name and size) and are kept there again whenever they change.
 void TTpform::ConnectTextPages()
 {
     FFontPage->OnFont = [this](TFontPage*, TFontPage::TWhich Which, const TFont& Font) {
@@ -82,6 +82,8 @@ void TTpform::ConnectTextPages()
         Font.SetName(Kept.first);
         Font.SetSize(Kept.second > 0 ? Kept.second : 10);
         Font.SetColor(clBlack);
+        if (Which == TFontPage::Main)
+            Font.SetStyle(fsBold); // the main text is bold until a font is chosen
         FFontPage->SetFont(Which, Font);
     }
 }
