@@ -497,7 +497,9 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
 
     const bool Cmyk = IsCmyk(D.Info.jpeg_color_space);
     D.Info.out_color_space = Cmyk ? JCS_CMYK : RowColorSpace;
-    D.Info.scale_num = static_cast<unsigned>(ReducedScale(D.Info, AtLeast));
+    // A picture stored turned a quarter is turned back afterwards: its sides trade places.
+    const bool Turned = Orientation >= 5 && Orientation <= 8;
+    D.Info.scale_num = static_cast<unsigned>(ReducedScale(D.Info, Turned ? AtLeast.transposed() : AtLeast));
     D.Info.scale_denom = 8;
     if (!Guarded(D.Err, [&] { jpeg_calc_output_dimensions(&D.Info); }))
         return Fail(Error, QString::fromLatin1(D.Err.Message));
@@ -533,7 +535,8 @@ bool Decode(const QByteArray& Data, QIODevice* Device, qint64 FileSize, QImage& 
         return Fail(Error, QString::fromLatin1(NotEnoughMemory));
     Image = std::move(Result);
     if (FullSize)
-        *FullSize = QSize(static_cast<int>(Width), static_cast<int>(Height));
+        *FullSize = Turned ? QSize(static_cast<int>(Height), static_cast<int>(Width))
+                           : QSize(static_cast<int>(Width), static_cast<int>(Height));
     return true;
 }
 

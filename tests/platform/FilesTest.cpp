@@ -109,3 +109,25 @@ TEST(Files, APipeIsReadToItsEnd)
     Writer.join();
     EXPECT_TRUE(Read == Sent);
 }
+
+TEST(Files, ANewFileNeverReplacesOne)
+{
+    QTemporaryDir Dir;
+    const QString Name = Dir.path() + QStringLiteral("/new.bmp");
+    bool Existed = true;
+    QString Error;
+    ASSERT_TRUE(WriteNewFile(Name, "first", &Existed, &Error)) << Error.toStdString();
+    EXPECT_FALSE(Existed);
+    EXPECT_EQ(ReadBytes(Name), QByteArray("first"));
+
+    EXPECT_FALSE(WriteNewFile(Name, "second", &Existed, &Error));
+    EXPECT_TRUE(Existed);
+    EXPECT_EQ(ReadBytes(Name), QByteArray("first"));
+
+    EXPECT_FALSE(WriteNewFile(Dir.path() + QStringLiteral("/missing/x.bmp"), "x", &Existed, &Error));
+    EXPECT_FALSE(Existed);
+    EXPECT_FALSE(Error.isEmpty());
+    EXPECT_EQ(
+        QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ QStringLiteral("new.bmp") }))
+        << "no half-written or temporary file is left";
+}

@@ -5,6 +5,7 @@
 #include "platform/PictureMemory.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -458,3 +459,48 @@ TEST(JpegOrientation, WithoutMemoryForTheTurnedCopyTheReadFails)
 }
 
 } // namespace
+
+TEST(JpegDecode, AReducedReadTakesTheSmallestScaleThatStillCovers)
+{
+    QTemporaryDir Dir;
+    QImage Source(400, 300, QImage::Format_RGB32);
+    Source.fill(qRgb(200, 40, 90));
+    QByteArray Data;
+    ASSERT_TRUE(WriteJpeg(Source, 95, Data));
+    const QString Name = Dir.path() + QStringLiteral("/a.jpg");
+    ASSERT_TRUE(WriteBytes(Name, Data));
+    struct TCase
+    {
+        QSize AtLeast, Expected;
+    };
+    const TCase Cases[] = {
+        { QSize(50, 30), QSize(50, 38) }, // 1/8
+        { QSize(60, 30), QSize(100, 75) }, // 2/8
+        { QSize(399, 1), QSize(400, 300) }, // only the whole size covers it
+        { QSize(4000, 3000), QSize(400, 300) }, // never enlarged
+        { QSize(), QSize(400, 300) }, // no reduction asked for
+    };
+    for (const TCase& Case : Cases) {
+        QImage Image;
+        QSize Full;
+        ASSERT_TRUE(ReadJpegFileReduced(Name, Case.AtLeast, Image, Full)) << Case.AtLeast.width();
+        EXPECT_EQ(Image.size(), Case.Expected) << Case.AtLeast.width();
+        EXPECT_EQ(Full, QSize(400, 300));
+        const QRgb P = Image.pixel(Image.width() / 2, Image.height() / 2);
+        EXPECT_LE(std::abs(qRed(P) - 200) + std::abs(qGreen(P) - 40) + std::abs(qBlue(P) - 90), 12);
+    }
+    // A photograph stored turned is measured upright, as the whole reading gives it.
+    for (int Orientation = 1; Orientation <= 8; ++Orientation) {
+        QImage Image;
+        QSize Upright;
+        ASSERT_TRUE(ReadJpegFileReduced(
+            FixturePath(QStringLiteral("jpeg/orient-%1.jpg").arg(Orientation)), QSize(6, 4), Image, Upright));
+        EXPECT_EQ(Upright, QSize(48, 32)) << Orientation;
+        EXPECT_EQ(Image.size(), QSize(6, 4)) << Orientation;
+    }
+    QImage Kept(3, 3, QImage::Format_RGB32);
+    QSize Full(7, 7);
+    EXPECT_FALSE(
+        ReadJpegFileReduced(FixturePath(QStringLiteral("jpeg/truncated.jpg")), QSize(8, 8), Kept, Full));
+    EXPECT_EQ(Kept.size(), QSize(3, 3));
+}
