@@ -3,10 +3,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -70,26 +70,65 @@ bool WriteFileAtomically(const QString& FileName, const QByteArray& Data, QStrin
         FileName, [&Data](QIODevice& Device, QString*) { return Device.write(Data) == Data.size(); }, Error);
 }
 
+namespace {
+
+// The temporary files of a save of Name: hidden, beside the target, with a mark of their own,
+// so that what a killed save left behind can be told from any file of the user's.
+QString TemporaryPattern(const QString& Name)
+{
+    return u'.' + Name + QStringLiteral(".vimlo-save-");
+}
+
+// Removes what earlier saves of Target that were killed part-way left behind.
+void RemoveLeftTemporaries(const QFileInfo& Target)
+{
+    QDir Folder = Target.absoluteDir();
+    const QStringList Left = Folder.entryList(
+        { TemporaryPattern(Target.fileName()) + u'*' }, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& Name : Left)
+        Folder.remove(Name);
+}
+
+} // namespace
+
 bool WriteFileAtomically(const QString& FileName, const TFileWriter& Write, QString* Error)
 {
-    QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly)) {
+    const auto Fail = [Error](const QString& Text) {
         if (Error)
-            *Error = File.errorString();
+            *Error = Text;
         return false;
-    }
+    };
+    // A link is followed: the file it names gets the new content.
+    QFileInfo Target(FileName);
+    if (Target.isSymLink() && Target.exists())
+        Target = QFileInfo(Target.canonicalFilePath());
+    if (Target.isDir())
+        return Fail(QStringLiteral("%1 is a folder.").arg(FileName));
+    // The whole content goes to a temporary file beside the target, which then takes the
+    // target's name in one step: the old file stays whole until the new one is complete.
+    QTemporaryFile Temporary(
+        Target.absolutePath() + u'/' + TemporaryPattern(Target.fileName()) + QStringLiteral("XXXXXX"));
+    if (!Temporary.open())
+        return Fail(Temporary.errorString());
     QString Reason;
-    if (!Write(File, &Reason)) {
-        if (Error)
-            *Error = File.error() != QFileDevice::NoError || Reason.isEmpty() ? File.errorString() : Reason;
-        File.cancelWriting();
-        return false;
-    }
-    if (!File.commit()) {
-        if (Error)
-            *Error = File.errorString();
-        return false;
-    }
+    if (!Write(Temporary, &Reason))
+        return Fail(
+            Temporary.error() != QFileDevice::NoError || Reason.isEmpty() ? Temporary.errorString() : Reason);
+    if (!Temporary.flush())
+        return Fail(Temporary.errorString());
+    if (::fsync(Temporary.handle()) != 0)
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (Target.exists())
+        Temporary.setPermissions(QFile::permissions(Target.absoluteFilePath()));
+    else
+        Temporary.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+            | QFile::ReadGroup | QFile::ReadOther);
+    const QByteArray From = QFile::encodeName(Temporary.fileName());
+    const QByteArray To = QFile::encodeName(Target.absoluteFilePath());
+    if (::rename(From.constData(), To.constData()) != 0)
+        return Fail(QString::fromLocal8Bit(std::strerror(errno)));
+    Temporary.setAutoRemove(false);
+    RemoveLeftTemporaries(Target);
     return true;
 }
 
