@@ -174,8 +174,8 @@ void TNewSheet::LoadFromOptions()
     const TOptions& Opt = FMain.Opt;
     Edit1->setText(QString::number(Opt.NewPictureWidth()));
     Edit2->setText(QString::number(Opt.NewPictureHeight()));
-    Edit4->setText(QString::number(Opt.GMargenL));
-    Edit5->setText(QString::number(Opt.GMargenV));
+    Edit4->setText(QString::number(Opt.MarginLeft()));
+    Edit5->setText(QString::number(Opt.MarginTop()));
     Edit3->setText(QStringLiteral("1"));
 }
 

@@ -159,6 +159,11 @@ struct TOptions
     TRammeXType ColourPanelReaction() const { return ColRRo <= 1 ? TRammeXType(ColRRo) : rtUd; }
     TRammeXType ButtonStyle() const { return KnapArt <= rtRifletInd ? TRammeXType(KnapArt) : rtIngen; }
     TRammeXType ButtonReaction() const { return KnapRo <= rtRifletInd ? TRammeXType(KnapRo) : rtUd; }
+    // The picture's margins in its window: 0..999, else 12 (a damaged record's huge number
+    // would overflow the window's size).
+    int MarginLeft() const { return UsableMargin(GMargenL); }
+    int MarginTop() const { return UsableMargin(GMargenV); }
+    static int UsableMargin(std::int32_t Value) { return Value >= 0 && Value <= 999 ? Value : 12; }
     // The dock panel stands at the right edge unless the record says 0 (left).
     bool DockPanelRight() const { return PladsRed != 0; }
 

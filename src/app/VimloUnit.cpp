@@ -60,7 +60,7 @@ TVimloform::TVimloform(TMainform& Main)
     ++Main.PictureCount;
 
     Image->SetSprog(Main.Engelsk() ? stEngelsk : stDansk);
-    Image->move(Opt.GMargenL, Opt.GMargenV);
+    Image->move(Opt.MarginLeft(), Opt.MarginTop());
     Image->SetToolNr(Opt.SameTool ? Main.UserToolnummer : Opt.GToolNr);
 
     if (!Main.NewImage)
@@ -255,7 +255,7 @@ void TVimloform::SetClientSize(int Width, int Height)
 void TVimloform::ResizeFormToPic()
 {
     const TOptions& Opt = FMain.Opt;
-    SetClientSize(Image->width() + 2 * Opt.GMargenL, Image->height() + 2 * Opt.GMargenV);
+    SetClientSize(Image->width() + 2 * Opt.MarginLeft(), Image->height() + 2 * Opt.MarginTop());
 }
 
 // ---- activation and close ----
@@ -405,7 +405,7 @@ void TVimloform::PictureLoaded(int B, int H)
     if (FMiniPix)
         HideMiniPix();
     else
-        SetClientSize(B + 2 * FMain.Opt.GMargenL, H + 2 * FMain.Opt.GMargenV);
+        SetClientSize(B + 2 * FMain.Opt.MarginLeft(), H + 2 * FMain.Opt.MarginTop());
     if (FFocusZoom)
         CloseFocusZoom();
     QPointer<TVimloform> Self(this);
@@ -535,11 +535,11 @@ void TVimloform::MiniBitmap(bool NyeDim, bool AutoFeltDim)
         MiniPic->Felter().SetAntalL(H);
         if (AutoFeltDim)
             MiniPic->SetFeltDim(GetMiniDim());
-        MiniPic->move(2 * Opt.GMargenL + W, Opt.GMargenV);
-        SetClientSize(MiniPic->width() + 3 * Opt.GMargenL + W, MiniPic->height() + 2 * Opt.GMargenV);
+        MiniPic->move(2 * Opt.MarginLeft() + W, Opt.MarginTop());
+        SetClientSize(MiniPic->width() + 3 * Opt.MarginLeft() + W, MiniPic->height() + 2 * Opt.MarginTop());
     } else {
         MiniPic->FreeDim();
-        SetClientSize(W + 2 * Opt.GMargenL, H + 2 * Opt.GMargenV);
+        SetClientSize(W + 2 * Opt.MarginLeft(), H + 2 * Opt.MarginTop());
     }
     MiniPic->setVisible(FMiniPix);
     UpdateContentSize();
@@ -555,12 +555,12 @@ void TVimloform::UpdateContentSize()
     if (!FContent)
         return;
     const TOptions& Opt = FMain.Opt;
-    int W = Image->x() + Image->width() + Opt.GMargenL;
-    int H = Image->y() + Image->height() + Opt.GMargenV;
+    int W = Image->x() + Image->width() + Opt.MarginLeft();
+    int H = Image->y() + Image->height() + Opt.MarginTop();
     const QRect Mini = MiniRect();
     if (!Mini.isEmpty()) {
-        W = std::max(W, Mini.x() + Mini.width() + Opt.GMargenL);
-        H = std::max(H, Mini.y() + Mini.height() + Opt.GMargenV);
+        W = std::max(W, Mini.x() + Mini.width() + Opt.MarginLeft());
+        H = std::max(H, Mini.y() + Mini.height() + Opt.MarginTop());
     }
     FContent->resize(W, H);
 }
