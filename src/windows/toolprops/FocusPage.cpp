@@ -80,6 +80,7 @@ QToolButton* TFocusPage::SmallButton(
     return Button;
 }
 
+// The corners and the size in three rows of two, so the box fits the docked window's height.
 QWidget* TFocusPage::BuildCoordinates()
 {
     auto* Box = new QGroupBox(this);
@@ -87,8 +88,8 @@ QWidget* TFocusPage::BuildCoordinates()
     for (int I = 0; I < 4; ++I) {
         Edits[std::size_t(I)] = new TNumberEdit(IntegerFilter(-MaxCoordinate, MaxCoordinate), Box, 6);
         Edits[std::size_t(I)]->OnValue = [this, I](TNumberEdit*, int Value) { Typed(I, Value); };
-        Grid->addWidget(new QLabel(QLatin1String(CoordinateNames[I]), Box), I, 0);
-        Grid->addWidget(Edits[std::size_t(I)], I, 1);
+        Grid->addWidget(new QLabel(QLatin1String(CoordinateNames[I]), Box), I / 2, 2 * (I % 2));
+        Grid->addWidget(Edits[std::size_t(I)], I / 2, 2 * (I % 2) + 1);
     }
     BreddeFelt = new QLineEdit(Box);
     HojdeFelt = new QLineEdit(Box);
@@ -96,10 +97,10 @@ QWidget* TFocusPage::BuildCoordinates()
         Field->setEnabled(false);
         Field->setFixedWidth(Edits[0]->width());
     }
-    Grid->addWidget(MakeLabel("Bredde", "Width", Box), 4, 0);
-    Grid->addWidget(BreddeFelt, 4, 1);
-    Grid->addWidget(MakeLabel("Højde", "Height", Box), 5, 0);
-    Grid->addWidget(HojdeFelt, 5, 1);
+    Grid->addWidget(MakeLabel("Bredde", "Width", Box), 2, 0);
+    Grid->addWidget(BreddeFelt, 2, 1);
+    Grid->addWidget(MakeLabel("Højde", "Height", Box), 2, 2);
+    Grid->addWidget(HojdeFelt, 2, 3);
     return Box;
 }
 
