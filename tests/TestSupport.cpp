@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <utility>
@@ -108,4 +109,21 @@ QByteArray ReadBytes(const QString& FileName)
 {
     QFile File(FileName);
     return File.open(QIODevice::ReadOnly) ? File.readAll() : QByteArray("<missing>");
+}
+
+QImage NoiseImage(int Width, int Height, unsigned Seed)
+{
+    QImage Image(Width, Height, QImage::Format_RGB32);
+    QRandomGenerator Random(Seed);
+    for (int Y = 0; Y < Height; ++Y)
+        for (int X = 0; X < Width; ++X)
+            Image.setPixel(X, Y, 0xFF000000 | Random.bounded(0x1000000));
+    return Image;
+}
+
+TBitmap NoiseBitmap(int Width, int Height, unsigned Seed)
+{
+    TBitmap Bitmap;
+    Bitmap.AssignImage(NoiseImage(Width, Height, Seed));
+    return Bitmap;
 }

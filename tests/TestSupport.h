@@ -24,6 +24,10 @@ std::unique_ptr<TBitmap> BitmapFromGrid(
 // The rows as RenderGrid writes them: each followed by a line feed.
 QString JoinedRows(const std::vector<const char*>& Rows);
 
+// A picture of random opaque colours (no compression makes it small), the same for a seed.
+QImage NoiseImage(int Width, int Height, unsigned Seed);
+TBitmap NoiseBitmap(int Width, int Height, unsigned Seed);
+
 // Sets an environment variable for the life of the scope (a null value, or Set false,
 // removes it) and puts the old state back afterwards.
 class TEnvScope

@@ -8,6 +8,7 @@
 #include "picture/ToolTable.h"
 
 #include "MainWindowScope.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -43,18 +44,6 @@ QImage PictureOf(const TVimloform& Form)
     return Form.Image->Picture().Image().convertToFormat(QImage::Format_RGB32);
 }
 
-TBitmap Noise(int Width, int Height, quint32 Seed)
-{
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QRandomGenerator Random(Seed);
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            Image.setPixel(X, Y, 0xFF000000 | Random.bounded(0x1000000));
-    TBitmap Bitmap;
-    Bitmap.AssignImage(Image);
-    return Bitmap;
-}
-
 } // namespace
 
 TEST(RandomCommands, UndoAndRedoAlwaysGiveBackThePicturesTheyKept)
@@ -65,7 +54,7 @@ TEST(RandomCommands, UndoAndRedoAlwaysGiveBackThePicturesTheyKept)
     Main->Opt.GHojde = 40;
     TVimloform* Form = NewPictureWindow(*Main);
     ASSERT_NE(Form, nullptr);
-    Form->Image->SetPicture(Noise(60, 40, 1));
+    Form->Image->SetPicture(NoiseBitmap(60, 40, 1));
     // A command that asks in a dialog is answered by closing it.
     QTimer Closer;
     QObject::connect(&Closer, &QTimer::timeout, [] {

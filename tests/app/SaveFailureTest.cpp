@@ -86,19 +86,6 @@ private:
     rlimit FOld {};
 };
 
-// A picture no compression makes small: noise.
-TBitmap Noise(int Width, int Height)
-{
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QRandomGenerator Random(5);
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            Image.setPixel(X, Y, 0xFF000000 | Random.bounded(0x1000000));
-    TBitmap Bitmap;
-    Bitmap.AssignImage(Image);
-    return Bitmap;
-}
-
 bool SaveSmallPicture(const QString& FileName)
 {
     TImagePic Pic;
@@ -135,7 +122,7 @@ protected:
         TVimloform* Form = Main->GForm;
         ASSERT_NE(Form, nullptr);
         const bool Icon = FileName.endsWith(QLatin1String(".ico"));
-        Form->Image->SetPicture(Noise(Icon ? 256 : 800, Icon ? 256 : 600));
+        Form->Image->SetPicture(NoiseBitmap(Icon ? 256 : 800, Icon ? 256 : 600, 5));
         Form->Image->SetModified(true);
         Scope.Messages->Requests.clear();
         if (Full)

@@ -67,16 +67,6 @@ QImage PictureOfColours(int Width, int Height, int Count)
     return Image;
 }
 
-QImage NoisyPicture(int Width, int Height)
-{
-    QImage Image(Width, Height, QImage::Format_RGB32);
-    QRandomGenerator Random(11);
-    for (int Y = 0; Y < Height; ++Y)
-        for (int X = 0; X < Width; ++X)
-            Image.setPixel(X, Y, 0xFF000000 | Random.bounded(0x1000000));
-    return Image;
-}
-
 // The bit depth and colour type of a written file, from its header.
 std::pair<int, int> DepthAndType(const QByteArray& Png)
 {
@@ -275,7 +265,7 @@ TEST(PngWrite, ManyColoursGoAsRgbAndComeBackExactly)
 {
     for (const QSize Size : { QSize(1, 1), QSize(97, 61), QSize(640, 8) }) {
         const QImage Picture
-            = Size == QSize(1, 1) ? PictureOfColours(1, 1, 1) : NoisyPicture(Size.width(), Size.height());
+            = Size == QSize(1, 1) ? PictureOfColours(1, 1, 1) : NoiseImage(Size.width(), Size.height(), 11);
         QByteArray Png;
         ASSERT_TRUE(WritePng(Picture, Png));
         QImage Back;
@@ -307,7 +297,7 @@ TEST(PngWrite, TheFileIsOpaqueWhateverTheImagesAlpha)
 
 TEST(PngWrite, ADeviceGetsTheBytesMemoryGetsAndARefusalFailsTheWrite)
 {
-    const QImage Picture = NoisyPicture(200, 100);
+    const QImage Picture = NoiseImage(200, 100, 11);
     QByteArray InMemory;
     ASSERT_TRUE(WritePng(Picture, InMemory));
     TTrickleDevice Device(QByteArray(), 1 << 20);
