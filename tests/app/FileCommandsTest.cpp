@@ -5,6 +5,7 @@
 #include "app/VimloUnit.h"
 #include "lists/MenuFiler.h"
 #include "platform/Messages.h"
+#include "platform/PictureMemory.h"
 #include "platform/Shell.h"
 #include "windows/PicInfUnit.h"
 #include "windows/SpmBox.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 // Readable names in failure messages.
@@ -394,8 +396,8 @@ TEST_F(FileCommandsTest, FailedOpenMakesNoWindowAndSaysWhatIsWrong)
             "Error: The picture could not be opened!\nhuge.png\nThe file is damaged.", true },
         { "png/damaged-truncated.png", "cut.png", 1,
             "Error: The picture could not be opened!\ncut.png\nThe file is damaged.", true },
-        { "png/damaged-gif.png", "gif.png", 0, "Fejl: Billedet kunne ikke åbnes!\ngif.png\nFilen er beskadiget.",
-            true },
+        { "png/damaged-gif.png", "gif.png", 0,
+            "Fejl: Billedet kunne ikke åbnes!\ngif.png\nFilen er beskadiget.", true },
     };
     NewPictures(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("1"));
     QPointer<TVimloform> Before = Main->GForm;
@@ -454,6 +456,84 @@ TEST_F(FileCommandsTest, FailedLoadAndReloadKeepThePictureAndSayWhy)
     EXPECT_TRUE(MessageTexts()[0].startsWith(
         QStringLiteral("Fejl: Billedet kunne ikke åbnes!\ngood.bmp\nFilen er beskadiget.")))
         << MessageTexts()[0].toStdString();
+}
+
+// A 1-bit bitmap file of Width x Height (Width a multiple of 32): white, with a black bottom row.
+bool WriteTwoColourBmp(const QString& FileName, int Width, int Height)
+{
+    const qint64 RowBytes = Width / 8;
+    const qint64 PixelStart = 14 + 40 + 8;
+    QByteArray Head(PixelStart, '\0');
+    auto Put32 = [&Head](int At, quint32 V) {
+        for (int I = 0; I < 4; ++I)
+            Head[At + I] = char((V >> (8 * I)) & 0xFF);
+    };
+    Head[0] = 'B';
+    Head[1] = 'M';
+    Put32(2, quint32(PixelStart + RowBytes * Height));
+    Put32(10, quint32(PixelStart));
+    Put32(14, 40);
+    Put32(18, quint32(Width));
+    Put32(22, quint32(Height));
+    Head[26] = 1; // planes
+    Head[28] = 1; // bits a pixel
+    Put32(58, 0x00FFFFFF); // colour 1 white; colour 0 stays black
+    QFile File(FileName);
+    if (!File.open(QIODevice::WriteOnly) || File.write(Head) != Head.size())
+        return false;
+    // Rows are stored bottom-up: the first is the picture's bottom row.
+    if (File.write(QByteArray(RowBytes, '\0')) != RowBytes)
+        return false;
+    const QByteArray White(RowBytes * 1000, '\xFF');
+    for (int Row = 1; Row < Height; Row += 1000) {
+        const qint64 Bytes = RowBytes * std::min(1000, Height - Row);
+        if (File.write(White.constData(), Bytes) != Bytes)
+            return false;
+    }
+    return File.flush();
+}
+
+TEST_F(FileCommandsTest, TheLargestPictureOpensWhereMemoryAllowsAndOtherwiseTheProgramSaysSo)
+{
+    const QString Small = MakeFile(QStringLiteral("small.bmp"), 6, 5);
+    const QString Huge = Pictures + QStringLiteral("/huge.bmp");
+    ASSERT_TRUE(WriteTwoColourBmp(Huge, 20000, 20000)); // 400 megapixels, the most a picture may have
+    ASSERT_TRUE(Main->HentPicture(Small));
+    QPointer<TVimloform> Kept = Main->GForm;
+    const QImage KeptPixels = Kept->Image->Picture().Image();
+
+    // Without memory for it the program says so and goes on with the pictures it has.
+    {
+        TMemoryShortage Shortage;
+        Messages->Requests.clear();
+        EXPECT_FALSE(Main->HentPicture(Huge));
+        ProcessDeletes();
+    }
+    ASSERT_EQ(MessageTexts().size(), 1);
+    EXPECT_EQ(MessageTexts()[0],
+        QStringLiteral(
+            "Fejl: Billedet kunne ikke åbnes!\nhuge.bmp\nDer er ikke hukommelse nok til billedet."));
+    EXPECT_EQ(Main->PictureWindows(), QList<TVimloform*> { Kept.data() });
+    EXPECT_EQ(Kept->Image->Picture().Image(), KeptPixels);
+
+    // Where the machine has the memory, it opens whole; where it does not, the same message.
+    Messages->Requests.clear();
+    if (Main->HentPicture(Huge)) {
+        const QImage& Opened = Main->GForm->Image->Picture().Image();
+        EXPECT_EQ(Opened.size(), QSize(20000, 20000));
+        EXPECT_EQ(Opened.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(Opened.pixel(19999, 19998), qRgb(255, 255, 255));
+        EXPECT_EQ(Opened.pixel(19999, 19999), qRgb(0, 0, 0));
+        EXPECT_TRUE(MessageTexts().isEmpty());
+        Main->GForm->close();
+        ProcessDeletes();
+    } else {
+        ProcessDeletes();
+        ASSERT_EQ(MessageTexts().size(), 1);
+        EXPECT_TRUE(MessageTexts()[0].endsWith(QStringLiteral("Der er ikke hukommelse nok til billedet.")));
+    }
+    EXPECT_EQ(Main->PictureWindows(), QList<TVimloform*> { Kept.data() });
+    EXPECT_EQ(Kept->Image->Picture().Image(), KeptPixels);
 }
 
 TEST_F(FileCommandsTest, MissingFileOpensNothing)
