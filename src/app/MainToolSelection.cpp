@@ -241,10 +241,10 @@ void TMainform::CreateColourRuleActions()
     // The colour rule shows the active picture's rule; without a picture the last one chosen.
     const std::pair<const char*, TMetaMetode> Rules[]
         = { { "AMetaNormal", mmNormal }, { "AMetaFarve", mmFarve }, { "AMetaNotFarve", mmNotFarve } };
-    for (const auto& [Name, Metode] : Rules) {
+    for (const auto& [Name, Rule] : Rules) {
         TMainAction* A = Action(U(Name));
         A->setCheckable(true);
-        A->OnUpdate = [this, Metode](TMainAction* Sender) {
+        A->OnUpdate = [this, Metode = Rule](TMainAction* Sender) {
             TImagePic* Image = ActiveImage();
             Sender->setEnabled(Image);
             if (Image)
