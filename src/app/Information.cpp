@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,10 +29,15 @@ constexpr int FormMinHeight = 570;
 const char* const TopicButtons[] = { "Tegneredskaber", "Specialredskaber", "Multifarveredskaber" };
 
 // Whether a window whose frame starts at Left, Top can be reached on a screen: its title
-// bar's left part lies on one.
+// bar's left part lies on one. A place so far out that the point is past the largest int lies
+// on none.
 bool OnAScreen(int Left, int Top)
 {
-    return QGuiApplication::screenAt(QPoint(Left + 40, Top + 10)) != nullptr;
+    const qint64 X = qint64(Left) + 40;
+    const qint64 Y = qint64(Top) + 10;
+    if (X > std::numeric_limits<int>::max() || Y > std::numeric_limits<int>::max())
+        return false;
+    return QGuiApplication::screenAt(QPoint(int(X), int(Y))) != nullptr;
 }
 
 QString Escaped(const QString& Text)

@@ -211,6 +211,9 @@ TEST_F(InformationTest, ThePlaceIsReadWithChecks)
         { "", Defaults },
         { "30\r\n50\r\n-5\r\n", Defaults },
         { "99999999999\r\n50\r\n600\r\n", Defaults },
+        // The largest numbers must not overflow while the title bar is looked for.
+        { "2147483647\r\n2147483647\r\n600\r\n", Defaults },
+        { "-2147483648\r\n2147483647\r\n600\r\n", Defaults },
         { QByteArray::number(Screen.right() + 500) + "\r\n50\r\n600\r\n", Defaults },
         { "30\r\n" + QByteArray::number(Screen.top() - 900) + "\r\n600\r\n", Defaults },
         { QByteArray(3000, '7'), Defaults },
