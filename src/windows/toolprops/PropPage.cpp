@@ -244,7 +244,7 @@ void TPropPage::BindCommands(const std::function<QAction*(const QString& Name)>&
         if (!Command)
             continue;
         // The command's own caption, hint and state from now on.
-        std::erase_if(FCaptions, [Button](const auto& Caption) { return Caption.first == Button; });
+        std::erase_if(FCaptions, [Target = Button](const auto& Caption) { return Caption.first == Target; });
         Button->setDefaultAction(Command);
     }
 }
