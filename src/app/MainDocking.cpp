@@ -8,8 +8,8 @@
 #include "lists/Kliche.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
-#include "windows/toolprops/ToolPropUnit.h"
 #include "windows/ToolWindow.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -117,6 +117,12 @@ bool TMainform::DockedEvent(TToolWindow* Window, QEvent* Event)
     if (!Book)
         return false;
     const int Index = Book->indexOf(Window);
+    if (Event->type() == TToolWindow::VisibleChangeEvent()) {
+        Book->setTabVisible(Index, Window->Visible());
+        if (Window->Visible())
+            Book->setCurrentIndex(Index);
+        return false;
+    }
     switch (Event->type()) {
     case QEvent::Show:
         if (Window->Visible()) {

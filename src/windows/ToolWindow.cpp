@@ -3,6 +3,7 @@
 #include "app/Options.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -75,18 +76,34 @@ bool TToolWindow::ShownAtStart() const
     return false;
 }
 
+QEvent::Type TToolWindow::VisibleChangeEvent()
+{
+    static const auto Type = QEvent::Type(QEvent::registerEventType());
+    return Type;
+}
+
 void TToolWindow::ShowWindow()
 {
     FVisible = true;
     show();
     if (!FDocked)
         raise();
+    SendVisibleChange();
 }
 
 void TToolWindow::HideWindow()
 {
     FVisible = false;
     hide();
+    SendVisibleChange();
+}
+
+void TToolWindow::SendVisibleChange()
+{
+    if (!FDocked)
+        return;
+    QEvent Change(VisibleChangeEvent());
+    QCoreApplication::sendEvent(this, &Change);
 }
 
 int TToolWindow::Left() const

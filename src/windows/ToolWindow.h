@@ -14,6 +14,7 @@
 #include "windows/WindowContext.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QString>
 
 #include <cstdint>
@@ -68,6 +69,10 @@ public:
     bool Visible() const { return FVisible; }
     void ShowWindow();
     void HideWindow();
+    // The event a docked window sends itself when Visible changes. Qt sends a docked window
+    // shown or hidden behind another page of its book no Show or Hide event, so whoever keeps
+    // the book's tabs watches for this one.
+    static QEvent::Type VisibleChangeEvent();
 
     // Outer frame of the floating window (the window's own Left/Top/Width/Height).
     int Left() const;
@@ -91,6 +96,8 @@ protected:
     void showEvent(QShowEvent* Event) override;
 
 private:
+    void SendVisibleChange();
+
     TWindowContext& FContext;
     QString FDanishCaption;
     QString FEnglishCaption;

@@ -96,8 +96,9 @@ TEST(HelpPages, TheShortcutPageTellsTheProgramsKeys)
         const QString File = HelpSource() + (English ? QStringLiteral("/en") : QString())
             + QStringLiteral("/Genvejstaster.html");
         const QString Page = ShortcutPageHtml(Main.Actions(), English);
-        if (qEnvironmentVariableIsSet("VIMLO_WRITE_HELP"))
+        if (qEnvironmentVariableIsSet("VIMLO_WRITE_HELP")) {
             ASSERT_TRUE(WriteBytes(File, Page.toUtf8()));
+        }
         EXPECT_EQ(QString::fromUtf8(ReadBytes(File)), Page)
             << "write the page anew (see the top of this file): " << File.toStdString();
         EXPECT_TRUE(Page.contains(QStringLiteral("<td>Ctrl+N</td>")));

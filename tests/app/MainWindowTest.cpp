@@ -802,6 +802,27 @@ TEST_F(MainWindowTest, PanelsAcceptOnlyTheirWindows)
     EXPECT_TRUE(M.topBog->isHidden());
 }
 
+TEST_F(MainWindowTest, DockedBoxesOnAPageNotShownKeepTheirTabsInStep)
+{
+    TMainform& M = Make();
+    M.Opt.GalDock = true;
+    M.CreateToolWindows();
+    M.show();
+    QApplication::processEvents();
+    ASSERT_NE(M.topBog->currentIndex(), 3) << "the pictures page is not the one shown";
+    const auto TabShown
+        = [&M](TToolWindow* Box) { return M.billedBog->isTabVisible(M.billedBog->indexOf(Box)); };
+    TToolWindow* PictureBox = M.ToolWindows()[3];
+    TToolWindow* ClicheBox = M.ToolWindows()[5];
+    EXPECT_TRUE(TabShown(PictureBox)) << "the picture box is always shown at start";
+    EXPECT_TRUE(TabShown(ClicheBox)) << "the cliché box is always shown at start";
+    PictureBox->HideWindow();
+    EXPECT_FALSE(TabShown(PictureBox));
+    PictureBox->ShowWindow();
+    EXPECT_TRUE(TabShown(PictureBox));
+    EXPECT_EQ(M.billedBog->currentWidget(), PictureBox);
+}
+
 TEST_F(MainWindowTest, DockPanelSideAndBookEdges)
 {
     TMainform& M = Make();
