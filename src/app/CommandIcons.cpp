@@ -49,7 +49,9 @@ public:
     {
         return Icon().availableSizes(Mode, State);
     }
-    bool isNull() override { return Icon().isNull(); }
+    // The file was there when the icon was made; asking does not read it (a tool button asks
+    // while it is measured).
+    bool isNull() override { return false; }
     QString key() const override { return QStringLiteral("TFileIconEngine"); }
     QIconEngine* clone() const override { return new TFileIconEngine(*this); }
 

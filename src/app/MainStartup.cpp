@@ -473,8 +473,10 @@ TProgSettings TMainform::CurrentSettings() const
 // show event they would lay the whole frame, with every page and docked window, out twice.
 void TMainform::setVisible(bool Visible)
 {
-    if (Visible && Opstart && !FFramePlaced && !isVisible())
+    if (Visible && Opstart && !FFramePlaced && !isVisible()) {
         PlaceFrame();
+        StartupTrace("main window: size and place");
+    }
     QMainWindow::setVisible(Visible);
 }
 
@@ -499,7 +501,7 @@ void TMainform::FirstShow()
     // 1: the size and place (given just before the show).
     if (!FFramePlaced)
         PlaceFrame();
-    StartupTrace("first show: size and place");
+    StartupTrace("first show: frame polished and laid out");
     // 2: the language.
     SetSprog();
     StartupTrace("first show: language");
