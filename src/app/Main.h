@@ -485,9 +485,6 @@ public:
     void MoveFavourite(bool Files, int Step);
     void OpenFavourite(bool Files);
 
-    // The first show's size and place are given before the frame is first laid out.
-    void setVisible(bool Visible) override;
-
 protected:
     void closeEvent(QCloseEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
@@ -506,8 +503,6 @@ private:
     void BuildStatusBar();
     void ReadFiles();
     void FirstShow();
-    void PlaceFrame(); // the first show's step 1: the size and place
-    bool FFramePlaced = false;
     bool CloseAllForQuit(); // the save questions at close; false when refused
     void SetupPainters();
     void ApplyPainterOptions();

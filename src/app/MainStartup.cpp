@@ -469,25 +469,6 @@ TProgSettings TMainform::CurrentSettings() const
 
 // ---- first show ----
 
-// The frame takes its size and place before Qt lays it out and shows it: given in the first
-// show event they would lay the whole frame, with every page and docked window, out twice.
-void TMainform::setVisible(bool Visible)
-{
-    if (Visible && Opstart && !FFramePlaced && !isVisible()) {
-        PlaceFrame();
-        StartupTrace("main window: size and place");
-    }
-    QMainWindow::setVisible(Visible);
-}
-
-void TMainform::PlaceFrame()
-{
-    FFramePlaced = true;
-    ApplyLayoutPreset();
-    FormXY(this, Opt.MainX, Opt.MainY);
-    KeepFrameOnScreen();
-}
-
 void TMainform::showEvent(QShowEvent* Event)
 {
     QMainWindow::showEvent(Event);
@@ -498,10 +479,12 @@ void TMainform::showEvent(QShowEvent* Event)
 void TMainform::FirstShow()
 {
     Opstart = false;
-    // 1: the size and place (given just before the show).
-    if (!FFramePlaced)
-        PlaceFrame();
     StartupTrace("first show: frame polished and laid out");
+    // 1: the size and place.
+    ApplyLayoutPreset();
+    FormXY(this, Opt.MainX, Opt.MainY);
+    KeepFrameOnScreen();
+    StartupTrace("first show: size and place");
     // 2: the language.
     SetSprog();
     StartupTrace("first show: language");
