@@ -28,7 +28,10 @@ int main(int argc, char** argv)
     StartupTrace("main window created");
     Mainform.CreateToolWindows();
     Mainform.show();
-    StartupTrace("main window shown");
+    StartupTrace(QStringLiteral("main window shown (%1 widgets made)")
+                     .arg(QApplication::allWidgets().size())
+                     .toUtf8()
+                     .constData());
     QTimer::singleShot(0, [] { StartupTrace("event loop running"); });
     return QApplication::exec();
 }
