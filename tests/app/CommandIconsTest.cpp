@@ -20,15 +20,15 @@ TEST(CommandIcons, AnIconDrawsItsImageAndThePixelDoubledImage)
 {
     for (const char* Name : { "ABlyant", "ACopy", "PenWidth1" }) {
         SCOPED_TRACE(Name);
-        const QImage File = QImage(CommandIconFolder() + u'/' + QLatin1String(Name) + QStringLiteral(".png"))
-                                .convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(File.isNull());
+        const QPixmap Image(CommandIconFolder() + u'/' + QLatin1String(Name) + QStringLiteral(".png"));
+        ASSERT_FALSE(Image.isNull());
+        const QImage File = Rgb(Image);
         const QIcon Icon = CommandIcon(QLatin1String(Name));
         ASSERT_FALSE(Icon.isNull());
         EXPECT_EQ(Icon.actualSize(File.size()), File.size());
         EXPECT_EQ(Rgb(Icon.pixmap(File.size(), 1.0)), File);
         EXPECT_EQ(Rgb(Icon.pixmap(File.size(), 2.0)),
-            File.scaled(File.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            Rgb(Image.scaled(Image.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         // A copy draws the same, before and after the original was drawn.
         const QIcon Copy = CommandIcon(QLatin1String(Name));
         const QIcon Shared = Copy;
