@@ -18,3 +18,9 @@ VIMLO_BUILD_PACKAGES=(cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev li
     fonts-liberation fonts-dejavu-core)
 VIMLO_TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils desktop-file-utils appstream
     libjpeg-turbo-progs)
+# What bench/startup needs besides the build: the virtual display, the X tools that see its
+# windows, and mtPaint to measure beside. Not part of the test run.
+VIMLO_STARTUP_BENCH_PACKAGES=(xvfb x11-utils mtpaint)
+install_bench_packages() {
+    install_missing "${VIMLO_STARTUP_BENCH_PACKAGES[@]}"
+}

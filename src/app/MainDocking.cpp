@@ -4,6 +4,7 @@
 // stays what it was: showing the window selects its page and shows its tab, hiding it
 // hides the tab; floating lets it be a tool window of its own again.
 #include "app/Main.h"
+#include "app/VisualStyles.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
 #include "windows/ColUnit.h"
@@ -85,6 +86,7 @@ bool TMainform::DockWindow(TToolWindow* Window, TDockPanel Panel)
     if (Book->indexOf(Window) < 0) {
         Window->setWindowFlags(Qt::Widget);
         Book->addTab(Window, Window->windowTitle());
+        StyleFrameBars(Window, designName);
     }
     Book->setTabVisible(Book->indexOf(Window), Visible);
     Window->installEventFilter(this);
@@ -102,6 +104,7 @@ void TMainform::FloatWindow(TToolWindow* Window)
     const bool Visible = Window->Visible();
     Window->SetDocked(false);
     Window->setParent(this, Qt::Tool);
+    UnstyleBars(Window);
     if (Window == static_cast<TToolWindow*>(Tpform))
         dropbogRed->hide();
     if (Visible)

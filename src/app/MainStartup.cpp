@@ -6,6 +6,7 @@
 #include "app/MainWindowContext.h"
 #include "app/NewSheet.h"
 #include "app/OptionsPage.h"
+#include "app/StartupTrace.h"
 #include "app/VimloUnit.h"
 #include "app/VisualStyles.h"
 #include "controls/ColorPan.h"
@@ -15,8 +16,8 @@
 #include "lists/Kliche.h"
 #include "lists/MenuFiler.h"
 #include "platform/Files.h"
-#include "platform/ImageList.h"
 #include "platform/Folders.h"
+#include "platform/ImageList.h"
 #include "platform/Messages.h"
 #include "platform/Screens.h"
 #include "platform/Shell.h"
@@ -99,13 +100,17 @@ TMainform::TMainform(const QStringList& Arguments)
     SetupPainters();
     CreateLayoutActions();
     BuildFrame();
+    StartupTrace("main window: frame");
     ReadFiles();
+    StartupTrace("main window: files read");
     CreateFileActions();
     BuildFileMenu();
     CreateCommandActions();
     CreateStartPageActions();
     BuildLayoutMenu();
+    StartupTrace("main window: commands and menus");
     SetFrameTexts(Engelsk());
+    StartupTrace("main window: texts");
 
     // The commands' update steps run once each time the event loop is about to wait.
     if (QAbstractEventDispatcher* Dispatcher = QAbstractEventDispatcher::instance()) {
@@ -419,7 +424,7 @@ void TMainform::ReadFiles()
 
 void TMainform::ApplySettings(const TProgSettings& S)
 {
-    designName = ApplyVisualStyle(S.DesignName, { TabCon, topBog, bogLinje, dropbog, infoBar });
+    designName = ApplyVisualStyle(S.DesignName, this);
     Shared.GalBib = S.GalBib;
     Shared.PalFilnavn = S.PalFilnavn;
     Shared.gemKlip = S.GemKlip;
@@ -474,19 +479,24 @@ void TMainform::showEvent(QShowEvent* Event)
 void TMainform::FirstShow()
 {
     Opstart = false;
+    StartupTrace("first show: frame polished and laid out");
     // 1: the size and place.
     ApplyLayoutPreset();
     FormXY(this, Opt.MainX, Opt.MainY);
     KeepFrameOnScreen();
+    StartupTrace("first show: size and place");
     // 2: the language.
     SetSprog();
+    StartupTrace("first show: language");
     // 3: the pictures named on the command line, else those open at the last close.
     for (const QString& Path : StartPictures(FArguments, Opt.HentPics, PicsName))
         HentPicture(Path);
+    StartupTrace("first show: pictures");
     // 4: the tool windows the options show.
     for (TToolWindow* Window : ToolWindows())
         if (Window->ShownAtStart())
             Window->ShowWindow();
+    StartupTrace("first show: tool windows shown");
     // Hints of the floating tool windows go to the status bar too.
     for (TToolWindow* Window : ToolWindows())
         Window->installEventFilter(this);
@@ -497,6 +507,7 @@ void TMainform::FirstShow()
         dropbog->setCurrentIndex(0);
     ApplyPainterOptions();
     OptionsPage->FirstShow();
+    StartupTrace("first show: done");
 }
 
 QStringList TMainform::StartPictures(const QStringList& Arguments, bool HentPics, const QStringList& PicsName)
@@ -735,7 +746,7 @@ void TMainform::ChooseStyle(const QString& Name)
         ShowMessage(QStringLiteral("Luk alle dokumenter og prøv igen!"));
         return;
     }
-    designName = ApplyVisualStyle(Name, { TabCon, topBog, bogLinje, dropbog, infoBar });
+    designName = ApplyVisualStyle(Name, this);
     WindowContext().Notify(TContextEvent::LookChanged);
 }
 

@@ -4,7 +4,9 @@
 #include "app/Information.h"
 #include "app/Main.h"
 #include "app/MainWindowContext.h"
+#include "app/StartupTrace.h"
 #include "app/VimloUnit.h"
+#include "app/VisualStyles.h"
 #include "app/projekt.h"
 #include "controls/ColorPan.h"
 #include "lists/Biblio.h"
@@ -32,12 +34,13 @@
 namespace {
 
 // Makes one window, hidden, owned by the main window through Qt's parent ownership.
-template <typename T> T* Create(TMainform& Main, T*& Field)
+template <typename T> T* Create(TMainform& Main, T*& Field, const char* Name)
 {
     if (!Field) {
         auto Window = std::make_unique<T>(Main.WindowContext());
         Window->hide();
         Field = Window.release(); // the main window is its Qt parent and deletes it
+        StartupTrace(Name);
     }
     return Field;
 }
@@ -46,29 +49,29 @@ template <typename T> T* Create(TMainform& Main, T*& Field)
 
 void TMainform::CreateToolWindows()
 {
-    Create(*this, Scaleform);
-    Create(*this, Farveform);
-    Create(*this, Bibform);
-    Create(*this, GalForm);
-    Create(*this, Spmform);
-    Create(*this, Klicheform);
-    Create(*this, Tpform);
-    Create(*this, Zoomform);
-    Create(*this, Tekstform);
-    Create(*this, Flytform);
-    Create(*this, Reguform);
-    Create(*this, Colform);
-    Create(*this, Filform);
-    Create(*this, InfForm);
-    Create(*this, Printform);
-    Create(*this, Progform);
-    Create(*this, Justform);
-    Create(*this, Palform);
-    Create(*this, Sortform);
-    Create(*this, fontform);
-    Create(*this, projektForm);
-    Create(*this, spmFormen);
-    Create(*this, informationsForm);
+    Create(*this, Scaleform, "Scaleform");
+    Create(*this, Farveform, "Farveform");
+    Create(*this, Bibform, "Bibform");
+    Create(*this, GalForm, "GalForm");
+    Create(*this, Spmform, "Spmform");
+    Create(*this, Klicheform, "Klicheform");
+    Create(*this, Tpform, "Tpform");
+    Create(*this, Zoomform, "Zoomform");
+    Create(*this, Tekstform, "Tekstform");
+    Create(*this, Flytform, "Flytform");
+    Create(*this, Reguform, "Reguform");
+    Create(*this, Colform, "Colform");
+    Create(*this, Filform, "Filform");
+    Create(*this, InfForm, "InfForm");
+    Create(*this, Printform, "Printform");
+    Create(*this, Progform, "Progform");
+    Create(*this, Justform, "Justform");
+    Create(*this, Palform, "Palform");
+    Create(*this, Sortform, "Sortform");
+    Create(*this, fontform, "fontform");
+    Create(*this, projektForm, "projektForm");
+    Create(*this, spmFormen, "spmFormen");
+    Create(*this, informationsForm, "informationsForm");
     WireColourBox();
     WireToolProps();
     WireFontBox();
@@ -94,6 +97,9 @@ void TMainform::CreateToolWindows()
     // The windows that can dock go to their dock panels at once.
     for (TToolWindow* Window : ToolWindows())
         Window->setDrop();
+    // The bars of the tool pages built since the style was applied.
+    StyleFrameBars(this, designName);
+    StartupTrace("tool windows wired and docked");
 }
 
 TWindowContext& TMainform::WindowContext() const

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QWidget>
 
 #include <array>
@@ -97,16 +99,37 @@ QString VisualStyleSheet(const QString& Name)
         .arg(S.Bar.name(), S.Text.name(), S.Bar.darker(130).name(), S.TabSelected.name(), S.Highlight.name());
 }
 
-QString ApplyVisualStyle(const QString& Name, const QList<QWidget*>& Bars)
+QString ApplyVisualStyle(const QString& Name, QWidget* Frame)
 {
     const QString Applied = IsVisualStyle(Name) ? Name : DefaultVisualStyle;
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0)
         if (QStyle* Fusion = QStyleFactory::create(QStringLiteral("Fusion")))
             QApplication::setStyle(Fusion);
     QApplication::setPalette(VisualStylePalette(Applied));
-    const QString Sheet = VisualStyleSheet(Applied);
-    for (QWidget* Bar : Bars)
-        if (Bar)
-            Bar->setStyleSheet(Sheet);
+    StyleFrameBars(Frame, Applied);
     return Applied;
+}
+
+void StyleFrameBars(QWidget* Frame, const QString& Name)
+{
+    if (!Frame)
+        return;
+    const QString Sheet = VisualStyleSheet(Name);
+    const QWidget* Window = Frame->window();
+    const auto Style = [&](QWidget* Bar) {
+        if (Bar->window() == Window && Bar->styleSheet() != Sheet)
+            Bar->setStyleSheet(Sheet);
+    };
+    for (QTabBar* Bar : Frame->findChildren<QTabBar*>())
+        Style(Bar);
+    for (QStatusBar* Bar : Frame->findChildren<QStatusBar*>())
+        Style(Bar);
+}
+
+void UnstyleBars(QWidget* Window)
+{
+    if (!Window)
+        return;
+    for (QTabBar* Bar : Window->findChildren<QTabBar*>())
+        Bar->setStyleSheet(QString());
 }

@@ -18,6 +18,15 @@ bool IsVisualStyle(const QString& Name);
 QPalette VisualStylePalette(const QString& Name);
 // The style sheet for the frame's bars (tab bars and status bar) of the style.
 QString VisualStyleSheet(const QString& Name);
-// Makes Name the style of the whole application; each of Bars gets its style sheet.
-// An unknown name applies the default style. Returns the name applied.
-QString ApplyVisualStyle(const QString& Name, const QList<QWidget*>& Bars);
+// Makes Name the style of the whole application and gives the style sheet to every tab bar and
+// status bar of Frame's own window (so also of the tool windows docked in it, but not of the
+// floating windows it owns). An unknown name applies the default style. Returns the name
+// applied. The sheet goes to the bars alone, never to a container: a sheet on a container
+// reaches every control in it, and each of those is then polished, measured, drawn and
+// re-parented through the much slower style-sheet style.
+QString ApplyVisualStyle(const QString& Name, QWidget* Frame);
+// Gives the sheet of the style Name to the bars of Frame's own window (after new bars came
+// into it: a built page, a docked window).
+void StyleFrameBars(QWidget* Frame, const QString& Name);
+// Takes the sheet from the bars of a window that leaves the frame to float.
+void UnstyleBars(QWidget* Window);

@@ -120,6 +120,20 @@ void TFavListBox::UpdateScrollBar()
 void TFavListBox::Redraw()
 {
     UpdateScrollBar();
+    FDrawn = false;
+    update();
+}
+
+const QImage& TFavListBox::Screen() const
+{
+    if (!FDrawn)
+        const_cast<TFavListBox*>(this)->Draw();
+    return FScreen;
+}
+
+void TFavListBox::Draw()
+{
+    FDrawn = true;
     const QSize Size(std::max(1, RowsWidth()), std::max(1, height()));
     if (FScreen.size() != Size)
         FScreen = QImage(Size, QImage::Format_RGB32);
@@ -132,7 +146,6 @@ void TFavListBox::Redraw()
             break;
         DrawRow(Can, Index, R);
     }
-    update();
 }
 
 void TFavListBox::DrawRow(TCanvas& Can, int Index, const TRect& R)
@@ -165,7 +178,7 @@ void TFavListBox::DrawRow(TCanvas& Can, int Index, const TRect& R)
 void TFavListBox::paintEvent(QPaintEvent*)
 {
     QPainter Painter(this);
-    Painter.drawImage(0, 0, FScreen);
+    Painter.drawImage(0, 0, Screen());
 }
 
 void TFavListBox::resizeEvent(QResizeEvent*)

@@ -64,9 +64,11 @@ public:
     int ItemAtPos(int X, int Y) const;
     TRect ItemRect(int Index) const;
 
-    // The screen as last drawn.
-    const QImage& Screen() const { return FScreen; }
-    // Draws every row onto the screen again and shows it.
+    // The screen with every row as it stands (drawn first when a change is not drawn yet).
+    const QImage& Screen() const;
+    // Marks the screen for drawing again and asks for a paint: the rows are drawn when the
+    // box is painted or its screen is read, so a hidden box, or a box filled row by row, is
+    // drawn once, when it is needed.
     void Redraw();
 
 protected:
@@ -83,6 +85,7 @@ private:
     int VisibleRows() const;
     int RowsWidth() const;
     void UpdateScrollBar();
+    void Draw();
     void DrawRow(TCanvas& Can, int Index, const TRect& R);
     void Select(int Index);
     void Click();
@@ -95,6 +98,7 @@ private:
     TColor FMarkColor = clSkyBlue;
     TFont FFont;
     QImage FScreen;
+    bool FDrawn = false;
     QScrollBar* FScrollBar = nullptr; // child widget
     bool FUpdatingScrollBar = false;
 };

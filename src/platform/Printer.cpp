@@ -8,9 +8,13 @@ struct TQtPrinterDevice::TJob
     QPainter Painter;
 };
 
-TQtPrinterDevice::TQtPrinterDevice()
-    : FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TQtPrinterDevice::TQtPrinterDevice() = default;
+
+QPrinter& TQtPrinterDevice::Printer() const
 {
+    if (!FPrinter)
+        FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *FPrinter;
 }
 
 TQtPrinterDevice::~TQtPrinterDevice()
@@ -21,24 +25,24 @@ TQtPrinterDevice::~TQtPrinterDevice()
 
 bool TQtPrinterDevice::HasOutput() const
 {
-    return !FPrinter->outputFileName().isEmpty() || !FPrinter->printerName().isEmpty();
+    return !Printer().outputFileName().isEmpty() || !Printer().printerName().isEmpty();
 }
 
 QSize TQtPrinterDevice::PageSize() const
 {
     if (!HasOutput())
         return {};
-    return FPrinter->pageRect(QPrinter::DevicePixel).toRect().size();
+    return Printer().pageRect(QPrinter::DevicePixel).toRect().size();
 }
 
 int TQtPrinterDevice::Resolution() const
 {
-    return FPrinter->resolution();
+    return Printer().resolution();
 }
 
 QPoint TQtPrinterDevice::PhysicalOffset() const
 {
-    return FPrinter->pageRect(QPrinter::DevicePixel).toRect().topLeft();
+    return Printer().pageRect(QPrinter::DevicePixel).toRect().topLeft();
 }
 
 bool TQtPrinterDevice::Fail(TPrintError Error)
@@ -56,9 +60,9 @@ bool TQtPrinterDevice::BeginDoc()
         return Fail(TPrintError::NoPrinter);
     // The program prints every copy as a page of its own; copies asked for in the printer's
     // set-up must not multiply them.
-    FPrinter->setCopyCount(1);
+    Printer().setCopyCount(1);
     auto Job = std::make_unique<TJob>();
-    if (!Job->Painter.begin(FPrinter.get()))
+    if (!Job->Painter.begin(&Printer()))
         return Fail(TPrintError::Start);
     FJob = std::move(Job);
     return true;
@@ -66,7 +70,7 @@ bool TQtPrinterDevice::BeginDoc()
 
 bool TQtPrinterDevice::NewPage()
 {
-    if (!FJob || !FPrinter->newPage())
+    if (!FJob || !Printer().newPage())
         return Fail(TPrintError::NewPage);
     return true;
 }
@@ -95,7 +99,7 @@ void TQtPrinterDevice::Abort()
 {
     if (!FJob)
         return;
-    FPrinter->abort();
+    Printer().abort();
     if (FJob->Painter.isActive())
         FJob->Painter.end();
     FJob.reset();

@@ -47,7 +47,8 @@ public:
 };
 
 // The desktop's printer through Qt's print support, in the printer's own resolution. With an
-// output file name set the job goes to a PDF file instead.
+// output file name set the job goes to a PDF file instead. Qt's printer (which loads the
+// desktop's print system) is made when it is first needed, not with the device.
 class TQtPrinterDevice : public TPrinterDevice
 {
 public:
@@ -55,7 +56,7 @@ public:
     ~TQtPrinterDevice() override;
 
     // The printer's settings, which the printer set-up dialog changes.
-    QPrinter& Printer() { return *FPrinter; }
+    QPrinter& Printer() const;
 
     QSize PageSize() const override;
     int Resolution() const override;
@@ -73,7 +74,7 @@ public:
 private:
     bool Fail(TPrintError Error);
 
-    std::unique_ptr<QPrinter> FPrinter;
+    mutable std::unique_ptr<QPrinter> FPrinter;
     struct TJob;
     std::unique_ptr<TJob> FJob;
     TPrintError FError = TPrintError::None;

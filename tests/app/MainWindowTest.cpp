@@ -16,6 +16,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "windows/FarveBox.h"
 #include "windows/SpmBox.h"
 #include "windows/ToolWindow.h"
 
@@ -30,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -625,6 +627,39 @@ TEST_F(MainWindowTest, StyleChangeAppliesWithoutPictures)
     EXPECT_EQ(
         QApplication::palette().color(QPalette::Window), VisualStylePalette("Sky").color(QPalette::Window));
     EXPECT_TRUE(Messages->Requests.empty());
+}
+
+// The style's sheet sits on the bars alone: on the frame's tab bars and status bar and on the
+// tab bars of a docked window, never on a container (its controls would all run through the
+// style-sheet style); a window that floats again gives its bars' sheet up.
+TEST_F(MainWindowTest, TheStyleSheetColoursTheBarsOfTheFrameAndOfDockedWindowsOnly)
+{
+    TMainform& M = Make();
+    M.CreateToolWindows();
+    M.ChooseStyle(QStringLiteral("Carbon"));
+    const QString Sheet = VisualStyleSheet(QStringLiteral("Carbon"));
+    for (QTabWidget* Book : { M.topBog, M.dropbog, M.bogLinje, M.billedBog, M.dropbogRed }) {
+        EXPECT_TRUE(Book->styleSheet().isEmpty()) << Book->objectName().toStdString();
+        const auto* Bar = Book->findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(Bar, nullptr);
+        EXPECT_EQ(Bar->styleSheet(), Sheet) << Book->objectName().toStdString();
+    }
+    EXPECT_EQ(M.TabCon->styleSheet(), Sheet);
+    EXPECT_EQ(M.infoBar->styleSheet(), Sheet);
+
+    TToolWindow* Box = M.Farveform;
+    const QList<QTabBar*> Bars = Box->findChildren<QTabBar*>();
+    ASSERT_FALSE(Bars.isEmpty());
+    M.DockWindow(Box, TDockPanel::dropbog);
+    for (const QTabBar* Bar : Bars)
+        EXPECT_EQ(Bar->styleSheet(), Sheet) << "docked";
+    M.FloatWindow(Box);
+    for (const QTabBar* Bar : Bars)
+        EXPECT_TRUE(Bar->styleSheet().isEmpty()) << "floating";
+    M.DockWindow(Box, TDockPanel::dropbog);
+    M.ChooseStyle(QStringLiteral("Sand"));
+    for (const QTabBar* Bar : Bars)
+        EXPECT_EQ(Bar->styleSheet(), VisualStyleSheet(QStringLiteral("Sand"))) << "docked, style changed";
 }
 
 TEST(VisualStyles, EveryStyleHasItsOwnPalette)
