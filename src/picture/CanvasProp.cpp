@@ -1,5 +1,6 @@
 #include "picture/CanvasProp.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <utility>
 
@@ -85,9 +86,8 @@ void TCanvasProp::DrawPictureOnScreen()
 {
     if (!HasScreen())
         return;
-    QImage& Screen = *Canvas().Target();
-    if (FPicture.Width() < Screen.width() || FPicture.Height() < Screen.height())
-        Screen.fill(palette().color(backgroundRole()));
+    if (!QRect(0, 0, FPicture.Width(), FPicture.Height()).contains(ScreenRect()))
+        Canvas().Target()->fill(palette().color(backgroundRole()));
     Canvas().Draw(0, 0, FPicture);
     update();
 }
@@ -97,6 +97,15 @@ void TCanvasProp::CopyToScreen(const TRect& R)
     const TRect Clipped = ClipToPicture(R);
     if (!Clipped.IsEmpty())
         Canvas().CopyRect(Clipped, FPicture.Canvas(), Clipped);
+}
+
+void TCanvasProp::PaintOutsideScreen(QPainter& Painter, const QRect& Area)
+{
+    const QRect OnPicture = Area & FPicture.Image().rect();
+    if (OnPicture != Area)
+        TImageCurs::PaintOutsideScreen(Painter, Area);
+    if (!OnPicture.isEmpty())
+        Painter.drawImage(OnPicture.topLeft(), FPicture.Image(), OnPicture);
 }
 
 TBitmap TCanvasProp::FilledBitmap(int Width, int Height, TColor Color)

@@ -60,6 +60,8 @@ protected:
     static TBitmap FilledBitmap(int Width, int Height, TColor Color);
     // The rectangle R (in any corner order) clipped to the picture.
     TRect ClipToPicture(const TRect& R) const;
+    // Shows the picture itself where the screen does not reach.
+    void PaintOutsideScreen(QPainter& Painter, const QRect& Area) override;
 
     int PWidth = 0;
 

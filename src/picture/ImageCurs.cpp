@@ -27,6 +27,18 @@ constexpr std::array<const char*, 36> CursorNames = { "CUFOCUS", "CUBLYANT", "CU
 constexpr int CursorSize = 32;
 constexpr int HotSpot = 7;
 
+// The screen reaches this far beyond what can be seen, so that a short scroll shows pixels
+// the screen has already and only a longer one paints the screen anew.
+constexpr int ScreenMargin = 128;
+// A screen more than this many times the size it would take now (the window became smaller)
+// is made anew at that size, giving the memory back.
+constexpr qint64 ScreenSlack = 2;
+
+qint64 AreaOf(const QRect& R)
+{
+    return R.isEmpty() ? 0 : qint64(R.width()) * R.height();
+}
+
 // The cross every tool cursor shares: black arms with a white edge, centred on the hot spot.
 void DrawCross(QPainter& P)
 {
@@ -233,15 +245,54 @@ void TImageCurs::MouseMove(Qt::KeyboardModifiers, int X, int Y)
 
 void TImageCurs::MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { }
 
-void TImageCurs::MakeScreen()
+QRect TImageCurs::ScreenRect() const
+{
+    const TRect R = FScreenCanvas.TargetRect();
+    return R.IsEmpty() ? QRect() : QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
+}
+
+QRect TImageCurs::SeenPart() const
+{
+    QRect Seen = rect();
+    for (const QWidget* W = this; !W->isWindow() && W->parentWidget(); W = W->parentWidget()) {
+        const QWidget* Parent = W->parentWidget();
+        Seen &= QRect(mapFrom(Parent, QPoint(0, 0)), Parent->size());
+    }
+    return Seen;
+}
+
+QRect TImageCurs::WantedScreenRect() const
+{
+    const QRect Seen = SeenPart();
+    if (Seen.isEmpty())
+        return {};
+    return Seen.adjusted(-ScreenMargin, -ScreenMargin, ScreenMargin, ScreenMargin) & rect();
+}
+
+void TImageCurs::FollowSeenPart()
+{
+    if (!isVisible() || Sketching())
+        return;
+    const QRect Seen = SeenPart();
+    if (Seen.isEmpty())
+        return; // nothing can be seen: the screen stays as it is until something can
+    const QRect Covered = ScreenRect();
+    const QRect Wanted = WantedScreenRect();
+    if (Covered.contains(Seen) && AreaOf(Covered) <= ScreenSlack * AreaOf(Wanted))
+        return;
+    MakeScreen(Wanted);
+}
+
+void TImageCurs::MakeScreen(const QRect& Area)
 {
     FScreenCanvas.SetTarget(nullptr);
-    FScreen = QImage();
-    if (width() <= 0 || height() <= 0)
+    FScreen = QImage(); // the old screen goes first, so that both are never held at once
+    if (Area.isEmpty())
         return;
-    FScreen = NewPictureImage(width(), height());
+    FScreen = NewPictureImage(Area.width(), Area.height());
     if (FScreen.isNull())
         return; // no memory for the screen: drawing on it does nothing
+    FScreenCanvas.SetOrigin(Point(Area.left(), Area.top()));
     FScreenCanvas.SetTarget(&FScreen);
     Paint();
 }
@@ -255,7 +306,7 @@ void TImageCurs::DropScreen()
 void TImageCurs::showEvent(QShowEvent* Event)
 {
     QWidget::showEvent(Event);
-    MakeScreen();
+    MakeScreen(WantedScreenRect());
 }
 
 void TImageCurs::hideEvent(QHideEvent* Event)
@@ -268,28 +319,47 @@ void TImageCurs::resizeEvent(QResizeEvent* Event)
 {
     QWidget::resizeEvent(Event);
     if (isVisible())
-        MakeScreen();
+        MakeScreen(WantedScreenRect());
+}
+
+void TImageCurs::moveEvent(QMoveEvent* Event)
+{
+    QWidget::moveEvent(Event);
+    FollowSeenPart();
 }
 
 void TImageCurs::paintEvent(QPaintEvent* Event)
 {
+    if (!ScreenRect().contains(Event->rect()))
+        FollowSeenPart();
     QPainter Painter(this);
-    if (FScreen.isNull()) {
-        Painter.fillRect(Event->rect(), palette().color(backgroundRole()));
-        return;
+    const QRect Covered = ScreenRect();
+    for (const QRect& R : Event->region()) {
+        const QRect Shown = R & Covered;
+        if (!Shown.isEmpty())
+            Painter.drawImage(Shown.topLeft(), FScreen, Shown.translated(-Covered.topLeft()));
+        if (Shown != R)
+            for (const QRect& Rest : QRegion(R) - QRegion(Shown))
+                PaintOutsideScreen(Painter, Rest);
     }
-    for (const QRect& R : Event->region())
-        Painter.drawImage(R.topLeft(), FScreen, R);
+}
+
+void TImageCurs::PaintOutsideScreen(QPainter& Painter, const QRect& Area)
+{
+    Painter.fillRect(Area, palette().color(backgroundRole()));
 }
 
 void TImageCurs::mousePressEvent(QMouseEvent* Event)
 {
+    FollowSeenPart();
     const QPoint P = Event->position().toPoint();
     MouseDown(Event->button(), Event->modifiers(), P.x(), P.y());
 }
 
 void TImageCurs::mouseMoveEvent(QMouseEvent* Event)
 {
+    if (Event->buttons() == Qt::NoButton)
+        FollowSeenPart();
     const QPoint P = Event->position().toPoint();
     MouseMove(Event->modifiers(), P.x(), P.y());
 }
@@ -298,4 +368,5 @@ void TImageCurs::mouseReleaseEvent(QMouseEvent* Event)
 {
     const QPoint P = Event->position().toPoint();
     MouseUp(Event->button(), Event->modifiers(), P.x(), P.y());
+    FollowSeenPart(); // a scroll during the stroke may have left part of the window uncovered
 }

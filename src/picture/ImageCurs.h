@@ -1,6 +1,8 @@
 // Level 1 of the picture editor control: the widget itself, its tool number with the cursor
 // that belongs to each tool, the language of its texts, auto-sizing, the base events and the
 // "screen": the control's own backing image, drawn on with a canvas and copied to the window.
+// The screen holds only the part of the control that can be seen in its scroll box (with a
+// margin), not the whole picture; its canvas takes the control's own coordinates all the same.
 #pragma once
 
 #include "controls/ControlTypes.h"
@@ -14,6 +16,7 @@
 #include <functional>
 
 class QMenu;
+class QPainter;
 
 // A cursor of the application's cursor table: 0 the normal arrow, negative values the
 // platform's own cursors, 4..39 the tool cursors.
@@ -63,10 +66,24 @@ public:
     void SetPopupMenu(QMenu* Value) { FPopupMenu = Value; }
 
     // The screen: the canvas on the control's backing image. The image exists only while
-    // the control can be seen; otherwise the canvas has no target and draws nothing.
+    // the control can be seen; otherwise the canvas has no target and draws nothing. It covers
+    // ScreenRect of the control, the part that can be seen within the parents and a margin
+    // round it; drawing elsewhere is left out, and what scrolls into sight is drawn anew.
     TCanvas& Canvas() { return FScreenCanvas; }
     const QImage& Screen() const { return FScreen; }
     bool HasScreen() const { return FScreenCanvas.Target() != nullptr; }
+    // The area of the control the screen covers, in the control's coordinates.
+    QRect ScreenRect() const;
+    // The colour the screen shows at (X, Y) of the control; clInvalid where it has none.
+    TColor ScreenPixel(int X, int Y) const { return FScreenCanvas.Pixels(X, Y); }
+    // The part of the control that can be seen: its rectangle cut by every parent's up to the
+    // window (a scroll box's viewport shows only part of a large picture).
+    QRect SeenPart() const;
+    // Moves the screen over what can be seen now, when that is not all covered already (a
+    // scroll, a larger window) or it is much larger than needed (a smaller window); the paint
+    // and mouse events call it, tests may too. Not while Sketching: what then comes into
+    // sight outside the screen is shown straight from the picture.
+    void FollowSeenPart();
 
     // Redraws the screen as the platform's repaint would (runs Paint into the backing image).
     void Invalidate();
@@ -86,6 +103,12 @@ public:
 protected:
     // Draws the whole screen; the levels above draw the picture and the focus marking.
     virtual void Paint();
+    // Whether something is drawn on the screen alone that Paint cannot draw again (a rubber
+    // band, a polygon being clicked): the screen must not be painted anew meanwhile.
+    virtual bool Sketching() const { return MusNede; }
+    // Paints Area of the window, which the screen does not cover (a scroll during a stroke):
+    // the control's background here; the levels above show the picture.
+    virtual void PaintOutsideScreen(QPainter& Painter, const QRect& Area);
 
     // The Danish or the English text by Sprog.
     QString Tekst(const char* Dansk, const char* Engelsk) const;
@@ -99,6 +122,7 @@ protected:
     void showEvent(QShowEvent* Event) override;
     void hideEvent(QHideEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
     void paintEvent(QPaintEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseMoveEvent(QMouseEvent* Event) override;
@@ -111,8 +135,11 @@ protected:
     bool MusNede = false;
 
 private:
-    void MakeScreen();
+    // A new screen over Area of the control, painted anew.
+    void MakeScreen(const QRect& Area);
     void DropScreen();
+    // The area a new screen takes for what can be seen now.
+    QRect WantedScreenRect() const;
 
     TCursor FCursor = crDefault;
     QMenu* FPopupMenu = nullptr;

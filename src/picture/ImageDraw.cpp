@@ -711,6 +711,11 @@ std::vector<TPoint> TImageDraw::PolyPoints(int First, int Last) const
     return Points;
 }
 
+bool TImageDraw::Sketching() const
+{
+    return TImageCurs::Sketching() || (FPolyCount > 0 && ToolInfo(ToolNr()).Stroke == TStroke::Poly);
+}
+
 void TImageDraw::DrawPolyPreview()
 {
     Canvas().Pen().SetColor(PenColor());

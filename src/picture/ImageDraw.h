@@ -71,6 +71,9 @@ public:
     static QString MouseUndoText(int Nr, bool Engelsk);
 
 protected:
+    // A polygon being clicked shows its lines on the screen alone between the clicks.
+    bool Sketching() const override;
+
     // The rubber band every shape tool shows while the mouse is held.
 
     // The shape tools (2-8, 30-34): object, undo, rubber band, and the commit on release.

@@ -232,12 +232,11 @@ QRgb TPrePixelPic::PictureColour(int X, int Y) const
 
 QRgb TPrePixelPic::ShownColour(int X, int Y) const
 {
-    if (FGrafik && FGrafik->HasScreen()) {
-        const QImage& Screen = FGrafik->Screen();
+    if (FGrafik) {
         const TBitmap& Picture = FGrafik->Picture();
-        if (X >= 0 && Y >= 0 && X < Picture.Width() && Y < Picture.Height() && X < Screen.width()
-            && Y < Screen.height())
-            return reinterpret_cast<const QRgb*>(Screen.constScanLine(Y))[X] | 0xFF000000u;
+        const TColor Shown = FGrafik->ScreenPixel(X, Y);
+        if (X >= 0 && Y >= 0 && X < Picture.Width() && Y < Picture.Height() && Shown != clInvalid)
+            return ToQRgb(Shown) | 0xFF000000u;
     }
     return PictureColour(X, Y);
 }

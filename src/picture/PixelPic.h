@@ -134,7 +134,8 @@ private:
     bool GridShown() const;
 
     // The colour a cell shows for picture pixel (X, Y): from the picture after a layout, from
-    // what the picture control shows when transferred; Farve outside the picture.
+    // what the picture control shows when transferred (where its screen reaches; the picture
+    // elsewhere); Farve outside the picture.
     QRgb PictureColour(int X, int Y) const;
     QRgb ShownColour(int X, int Y) const;
 

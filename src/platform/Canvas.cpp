@@ -65,9 +65,9 @@ TBox Normalised(Int X1, Int Y1, Int X2, Int Y2)
 // The pen and brush of one drawing call as the rasteriser wants them.
 struct TTools
 {
-    TTools(QImage& Image, const TPen& Pen, const TBrush& Brush, TPenMode Mode)
-        : Bounds { 0, 0, Image.width(), Image.height() }
-        , Paint(Image, Mode)
+    TTools(QImage& Image, TPoint Origin, const TPen& Pen, const TBrush& Brush, TPenMode Mode)
+        : Bounds { Origin.X, Origin.Y, Int(Origin.X) + Image.width(), Int(Origin.Y) + Image.height() }
+        , Paint(Image, Mode, Origin.X, Origin.Y)
         , PenColor(ToQRgb(Pen.Color()))
         , PenClear(Pen.Style() == psClear)
         , InsideFrame(Pen.Style() == psInsideFrame)
@@ -644,18 +644,34 @@ void TCanvas::Changed()
         OnChange(this);
 }
 
+TRect TCanvas::TargetRect() const
+{
+    if (!FTarget || FTarget->isNull())
+        return {};
+    return Rect(FOrigin.X, FOrigin.Y, FOrigin.X + FTarget->width(), FOrigin.Y + FTarget->height());
+}
+
+bool TCanvas::OnTarget(int X, int Y) const
+{
+    if (!FTarget)
+        return false;
+    const Int Dx = Int(X) - FOrigin.X;
+    const Int Dy = Int(Y) - FOrigin.Y;
+    return Dx >= 0 && Dy >= 0 && Dx < FTarget->width() && Dy < FTarget->height();
+}
+
 TColor TCanvas::Pixels(int X, int Y) const
 {
-    if (!FTarget || X < 0 || Y < 0 || X >= FTarget->width() || Y >= FTarget->height())
+    if (!OnTarget(X, Y))
         return clInvalid;
-    return FromQRgb(reinterpret_cast<const QRgb*>(FTarget->constScanLine(Y))[X]);
+    return FromQRgb(reinterpret_cast<const QRgb*>(FTarget->constScanLine(Y - FOrigin.Y))[X - FOrigin.X]);
 }
 
 void TCanvas::SetPixels(int X, int Y, TColor Color)
 {
-    if (!FTarget || X < 0 || Y < 0 || X >= FTarget->width() || Y >= FTarget->height())
+    if (!OnTarget(X, Y))
         return;
-    reinterpret_cast<QRgb*>(FTarget->scanLine(Y))[X] = ToQRgb(Color);
+    reinterpret_cast<QRgb*>(FTarget->scanLine(Y - FOrigin.Y))[X - FOrigin.X] = ToQRgb(Color);
     Changed();
 }
 
@@ -670,7 +686,7 @@ void TCanvas::LineTo(int X, int Y)
     FPenPos = Point(X, Y);
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawPolyline(TTools(*FTarget, FPen, FBrush, FPen.Mode()), { Long(From), Long(FPenPos) });
+    DrawPolyline(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), { Long(From), Long(FPenPos) });
     Changed();
 }
 
@@ -678,7 +694,7 @@ void TCanvas::Polyline(const std::vector<TPoint>& Points)
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawPolyline(TTools(*FTarget, FPen, FBrush, FPen.Mode()), LongPoints(Points));
+    DrawPolyline(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), LongPoints(Points));
     Changed();
 }
 
@@ -686,7 +702,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& Points)
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawPolygon(TTools(*FTarget, FPen, FBrush, FPen.Mode()), LongPoints(Points));
+    DrawPolygon(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), LongPoints(Points));
     Changed();
 }
 
@@ -694,7 +710,7 @@ void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawRectangle(TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), true);
+    DrawRectangle(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), true);
     Changed();
 }
 
@@ -702,7 +718,7 @@ void TCanvas::FillRect(const TRect& R)
 {
     if (!CanDraw(FTarget))
         return;
-    const TTools T(*FTarget, FPen, FBrush, pmCopy);
+    const TTools T(*FTarget, FOrigin, FPen, FBrush, pmCopy);
     const TBox Box = Normalised(R.Left, R.Top, R.Right, R.Bottom);
     for (Int Y = std::max(Box.Top, T.Bounds.Top); Y < std::min(Box.Bottom, T.Bounds.Bottom); ++Y)
         BrushRun(T, Y, Box.Left, Box.Right - 1);
@@ -713,7 +729,7 @@ void TCanvas::FrameRect(const TRect& R)
 {
     if (!CanDraw(FTarget))
         return;
-    const TTools T(*FTarget, FPen, FBrush, pmCopy);
+    const TTools T(*FTarget, FOrigin, FPen, FBrush, pmCopy);
     ForRing(
         Normalised(R.Left, R.Top, R.Right, R.Bottom), T.Bounds, [&](Int X, Int Y) { BrushRun(T, Y, X, X); });
     Changed();
@@ -723,8 +739,8 @@ void TCanvas::RoundRect(int X1, int Y1, int X2, int Y2, int X3, int Y3)
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawRowShape(TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), TCorners::Given, X3,
-        Y3, true);
+    DrawRowShape(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2),
+        TCorners::Given, X3, Y3, true);
     Changed();
 }
 
@@ -732,8 +748,8 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2)
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawRowShape(
-        TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), TCorners::Round, 0, 0, true);
+    DrawRowShape(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2),
+        TCorners::Round, 0, 0, true);
     Changed();
 }
 
@@ -741,8 +757,8 @@ void TCanvas::Arc(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawArcShape(TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), TPointL { X3, Y3 },
-        TPointL { X4, Y4 }, TArcKind::Arc);
+    DrawArcShape(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2),
+        TPointL { X3, Y3 }, TPointL { X4, Y4 }, TArcKind::Arc);
     Changed();
 }
 
@@ -750,8 +766,8 @@ void TCanvas::Pie(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int Y4
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawArcShape(TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), TPointL { X3, Y3 },
-        TPointL { X4, Y4 }, TArcKind::Pie);
+    DrawArcShape(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2),
+        TPointL { X3, Y3 }, TPointL { X4, Y4 }, TArcKind::Pie);
     Changed();
 }
 
@@ -759,8 +775,8 @@ void TCanvas::Chord(int X1, int Y1, int X2, int Y2, int X3, int Y3, int X4, int 
 {
     if (!CanDraw(FTarget) || FPen.Mode() == pmNop)
         return;
-    DrawArcShape(TTools(*FTarget, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2), TPointL { X3, Y3 },
-        TPointL { X4, Y4 }, TArcKind::Chord);
+    DrawArcShape(TTools(*FTarget, FOrigin, FPen, FBrush, FPen.Mode()), Normalised(X1, Y1, X2, Y2),
+        TPointL { X3, Y3 }, TPointL { X4, Y4 }, TArcKind::Chord);
     Changed();
 }
 
@@ -768,7 +784,7 @@ void TCanvas::DrawFocusRect(const TRect& R)
 {
     if (!CanDraw(FTarget))
         return;
-    const TTools T(*FTarget, FPen, FBrush, pmNot);
+    const TTools T(*FTarget, FOrigin, FPen, FBrush, pmNot);
     // Every other pixel of the ring, by a checkerboard fixed to the image, so that drawing
     // the same rectangle again inverts the same pixels back.
     ForRing(Normalised(R.Left, R.Top, R.Right, R.Bottom), T.Bounds, [&](Int X, Int Y) {

@@ -26,11 +26,12 @@ constexpr std::int64_t Unlimited = -1;
 
 // Maps the destination pixels of DestFrom..DestTo onto SrcFrom..SrcTo by pixel centres:
 // destination pixel t (counted from the start) takes source pixel floor((t + 0.5) * SrcLen / DestLen).
-TAxisMap MapAxis(int DestFrom, int DestTo, int SrcFrom, int SrcTo, int DestSize, std::int64_t SrcSize)
+TAxisMap MapAxis(std::int64_t DestFrom, std::int64_t DestTo, std::int64_t SrcFrom, std::int64_t SrcTo,
+    int DestSize, std::int64_t SrcSize)
 {
     TAxisMap Map;
-    const std::int64_t DestLen = std::abs(std::int64_t(DestTo) - DestFrom);
-    const std::int64_t SrcLen = std::abs(std::int64_t(SrcTo) - SrcFrom);
+    const std::int64_t DestLen = std::abs(DestTo - DestFrom);
+    const std::int64_t SrcLen = std::abs(SrcTo - SrcFrom);
     if (DestLen == 0 || SrcLen == 0)
         return Map;
     const std::int64_t DestMin = std::min(DestFrom, DestTo);
@@ -140,28 +141,42 @@ void ShiftSource(TAxisMap& Map, int Offset)
         S -= Offset;
 }
 
-// Copies the pixels of Src's rectangle SrcRect into DestRect of Dest by the copy mode.
-// Src may be Dest itself: the pixels read are then taken from a snapshot first.
+// One side of a copy: an image and where its top-left pixel lies in the coordinates of the
+// rectangle given for it.
+struct TCopySide
+{
+    const QImage* Image;
+    TRect R;
+    TPoint Origin;
+
+    std::int64_t Left() const { return std::int64_t(R.Left) - Origin.X; }
+    std::int64_t Right() const { return std::int64_t(R.Right) - Origin.X; }
+    std::int64_t Top() const { return std::int64_t(R.Top) - Origin.Y; }
+    std::int64_t Bottom() const { return std::int64_t(R.Bottom) - Origin.Y; }
+};
+
+// Copies the pixels of Src's rectangle into Dest's rectangle by the copy mode. Src may be Dest
+// itself: the pixels read are then taken from a snapshot first.
 bool CopyImageRect(
-    QImage& Dest, const TRect& DestRect, const QImage* Src, const TRect& SrcRect, TCopyMode Mode)
+    QImage& Dest, const TRect& DestRect, TPoint DestOrigin, const TCopySide& From, TCopyMode Mode)
 {
     if (Dest.isNull() || Dest.depth() != 32)
         return false;
+    const TCopySide To { &Dest, DestRect, DestOrigin };
     if (!ModeReadsSource(Mode)) {
         // Nothing is read, so the whole destination rectangle is painted.
-        const TAxisMap Cols = MapAxis(DestRect.Left, DestRect.Right, 0, 1, Dest.width(), Unlimited);
-        const TAxisMap Rows = MapAxis(DestRect.Top, DestRect.Bottom, 0, 1, Dest.height(), Unlimited);
+        const TAxisMap Cols = MapAxis(To.Left(), To.Right(), 0, 1, Dest.width(), Unlimited);
+        const TAxisMap Rows = MapAxis(To.Top(), To.Bottom(), 0, 1, Dest.height(), Unlimited);
         if (Cols.Source.empty() || Rows.Source.empty())
             return false;
         ApplyCopyMode(Mode, Dest, nullptr, Cols, Rows);
         return true;
     }
+    const QImage* Src = From.Image;
     if (!Src || Src->isNull())
         return false;
-    TAxisMap Cols
-        = MapAxis(DestRect.Left, DestRect.Right, SrcRect.Left, SrcRect.Right, Dest.width(), Src->width());
-    TAxisMap Rows
-        = MapAxis(DestRect.Top, DestRect.Bottom, SrcRect.Top, SrcRect.Bottom, Dest.height(), Src->height());
+    TAxisMap Cols = MapAxis(To.Left(), To.Right(), From.Left(), From.Right(), Dest.width(), Src->width());
+    TAxisMap Rows = MapAxis(To.Top(), To.Bottom(), From.Top(), From.Bottom(), Dest.height(), Src->height());
     if (Cols.Source.empty() || Rows.Source.empty())
         return false;
     QImage Snapshot;
@@ -185,7 +200,9 @@ bool CopyImageRect(
 
 void TCanvas::CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& SourceRect)
 {
-    if (FTarget && CopyImageRect(*FTarget, Dest, Source.Target(), SourceRect, FCopyMode))
+    if (FTarget
+        && CopyImageRect(
+            *FTarget, Dest, FOrigin, TCopySide { Source.Target(), SourceRect, Source.Origin() }, FCopyMode))
         Changed();
 }
 
@@ -195,7 +212,7 @@ void TCanvas::Draw(int X, int Y, const TBitmap& Graphic)
         return;
     const TRect Whole = Rect(0, 0, Graphic.Width(), Graphic.Height());
     const TRect Dest = Rect(X, Y, X + Graphic.Width(), Y + Graphic.Height());
-    if (CopyImageRect(*FTarget, Dest, &Graphic.Image(), Whole, FCopyMode))
+    if (CopyImageRect(*FTarget, Dest, FOrigin, TCopySide { &Graphic.Image(), Whole, {} }, FCopyMode))
         Changed();
 }
 
@@ -204,6 +221,6 @@ void TCanvas::StretchDraw(const TRect& R, const TBitmap& Graphic)
     if (!FTarget || Graphic.Empty())
         return;
     const TRect Whole = Rect(0, 0, Graphic.Width(), Graphic.Height());
-    if (CopyImageRect(*FTarget, R, &Graphic.Image(), Whole, FCopyMode))
+    if (CopyImageRect(*FTarget, R, FOrigin, TCopySide { &Graphic.Image(), Whole, {} }, FCopyMode))
         Changed();
 }

@@ -29,8 +29,9 @@ std::uint8_t PatternRow(TBrushStyle Style, int Y)
     return Bits;
 }
 
-// Paints X1..X2 of a row with the brush colour where the row's pattern bits say so.
-void PaintSpan(QRgb* Row, int X1, int X2, std::uint8_t Pattern, QRgb Color)
+// Paints X1..X2 of a row with the brush colour where the row's pattern bits say so; the
+// pattern is fixed to the canvas's coordinates, whose column 0 is the row's column -OriginX.
+void PaintSpan(QRgb* Row, int X1, int X2, std::uint8_t Pattern, QRgb Color, int OriginX)
 {
     if (Pattern == 0xFF) {
         std::fill(Row + X1, Row + X2 + 1, Color);
@@ -39,15 +40,16 @@ void PaintSpan(QRgb* Row, int X1, int X2, std::uint8_t Pattern, QRgb Color)
     if (Pattern == 0)
         return;
     for (int X = X1; X <= X2; ++X)
-        if (Pattern & (1u << (X & 7)))
+        if (Pattern & (1u << ((X + OriginX) & 7)))
             Row[X] = Color;
 }
 
 // The fill proper. Inside(P) tells whether an (untouched) pixel belongs to the area; it is only
 // asked about pixels not visited yet, which the fill has not painted, so it sees the original
-// picture whatever the brush did.
+// picture whatever the brush did. Start is in the image's pixels; the image's top-left pixel is
+// Origin of the canvas's coordinates, which the brush pattern follows.
 template <typename TInside>
-void ScanLineFill(QImage& Image, int StartX, int StartY, TInside Inside, TBrushStyle Style, QRgb Color)
+void ScanLineFill(QImage& Image, TPoint Start, TPoint Origin, TInside Inside, TBrushStyle Style, QRgb Color)
 {
     const int W = Image.width();
     const int H = Image.height();
@@ -62,8 +64,8 @@ void ScanLineFill(QImage& Image, int StartX, int StartY, TInside Inside, TBrushS
         Patterns[I] = PatternRow(Style, I);
 
     std::vector<TSpan> Stack;
-    MaskAt(StartY)[StartX] = 1;
-    Stack.push_back({ StartX, StartX, StartY });
+    MaskAt(Start.Y)[Start.X] = 1;
+    Stack.push_back({ Start.X, Start.X, Start.Y });
 
     // Marks the runs of unvisited area pixels of row Y between X1 and X2 and pushes each run.
     auto QueueRuns = [&](int X1, int X2, int Y) {
@@ -92,7 +94,7 @@ void ScanLineFill(QImage& Image, int StartX, int StartY, TInside Inside, TBrushS
             Mask[--Span.X1] = 1;
         while (Span.X2 < W - 1 && !Mask[Span.X2 + 1] && Inside(Row[Span.X2 + 1]))
             Mask[++Span.X2] = 1;
-        PaintSpan(RowAt(Span.Y), Span.X1, Span.X2, Patterns[Span.Y & 7], Color);
+        PaintSpan(RowAt(Span.Y), Span.X1, Span.X2, Patterns[(Span.Y + Origin.Y) & 7], Color, Origin.X);
         if (Span.Y > 0)
             QueueRuns(Span.X1, Span.X2, Span.Y - 1);
         if (Span.Y < H - 1)
@@ -104,22 +106,24 @@ void ScanLineFill(QImage& Image, int StartX, int StartY, TInside Inside, TBrushS
 
 void TCanvas::FloodFill(int X, int Y, TColor Color, TFillStyle FillStyle)
 {
-    if (!FTarget || FTarget->depth() != 32 || X < 0 || Y < 0 || X >= FTarget->width()
-        || Y >= FTarget->height())
+    if (!OnTarget(X, Y) || FTarget->depth() != 32)
         return;
+    const TPoint Start = Point(X - FOrigin.X, Y - FOrigin.Y);
     const QRgb Key = ToQRgb(Color) & 0xFFFFFFu;
-    const QRgb Start = reinterpret_cast<const QRgb*>(FTarget->constScanLine(Y))[X] & 0xFFFFFFu;
+    const QRgb Begin = reinterpret_cast<const QRgb*>(FTarget->constScanLine(Start.Y))[Start.X] & 0xFFFFFFu;
     const QRgb Paint = ToQRgb(FBrush.Color());
     if (FillStyle == fsSurface) {
-        if (Start != Key)
+        if (Begin != Key)
             return;
         ScanLineFill(
-            *FTarget, X, Y, [Key](QRgb P) { return (P & 0xFFFFFFu) == Key; }, FBrush.Style(), Paint);
+            *FTarget, Start, FOrigin, [Key](QRgb P) { return (P & 0xFFFFFFu) == Key; }, FBrush.Style(),
+            Paint);
     } else {
-        if (Start == Key)
+        if (Begin == Key)
             return;
         ScanLineFill(
-            *FTarget, X, Y, [Key](QRgb P) { return (P & 0xFFFFFFu) != Key; }, FBrush.Style(), Paint);
+            *FTarget, Start, FOrigin, [Key](QRgb P) { return (P & 0xFFFFFFu) != Key; }, FBrush.Style(),
+            Paint);
     }
     Changed();
 }

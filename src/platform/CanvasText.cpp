@@ -144,8 +144,9 @@ int TCanvas::TextHeight(const QString&) const
     return QFontMetrics(FFont.ToQFont(), &MeasuringImage()).height();
 }
 
-// Draws the text with its cell's top-left corner at (X, Y), clipped to Clip: first the cell's
-// background in the brush colour (unless the brush is clear), then the glyphs in the font colour.
+// Draws the text with its cell's top-left corner at (X, Y), clipped to Clip (both in the
+// target's own pixels): first the cell's background in the brush colour (unless the brush is
+// clear), then the glyphs in the font colour.
 static void DrawText(QImage& Target, const TFont& Font, const TBrush& Brush, int X, int Y,
     const QString& Text, const QRect& Clip)
 {
@@ -169,7 +170,7 @@ void TCanvas::TextOut(int X, int Y, const QString& Text)
         return;
     const int Width = TextWidth(Text);
     if (FTarget && !FTarget->isNull() && !Text.isEmpty()) {
-        DrawText(*FTarget, FFont, FBrush, X, Y, Text, FTarget->rect());
+        DrawText(*FTarget, FFont, FBrush, X - FOrigin.X, Y - FOrigin.Y, Text, FTarget->rect());
         Changed();
     }
     FPenPos = Point(X + Width, Y);
@@ -179,9 +180,9 @@ void TCanvas::TextRect(const TRect& R, int X, int Y, const QString& Text)
 {
     if (!FontsAvailable() || !FTarget || FTarget->isNull() || Text.isEmpty() || R.IsEmpty())
         return;
-    const QRect Clip = ToQRect(R) & FTarget->rect();
+    const QRect Clip = ToQRect(R).translated(-FOrigin.X, -FOrigin.Y) & FTarget->rect();
     if (Clip.isEmpty())
         return;
-    DrawText(*FTarget, FFont, FBrush, X, Y, Text, Clip);
+    DrawText(*FTarget, FFont, FBrush, X - FOrigin.X, Y - FOrigin.Y, Text, Clip);
     Changed();
 }

@@ -131,6 +131,12 @@ class TBitmap;
 
 // Draws on a 32-bit image (a bitmap's, or a control's backing image). Every drawing is
 // clipped to the image. The canvas does not own the image.
+//
+// The image need not start at (0, 0) of the coordinates drawn in: with Origin (X, Y) its
+// top-left pixel is the point (X, Y), so that a control's backing image that holds only the
+// part of the control that can be seen is drawn on in the control's own coordinates. Every
+// call (shapes, fills, pixels, copies, text) takes such coordinates; the brush's hatch and
+// the focus rectangle's dots keep to them too, so they do not move with the origin.
 class TCanvas
 {
 public:
@@ -140,6 +146,10 @@ public:
 
     void SetTarget(QImage* Target) { FTarget = Target; }
     QImage* Target() const { return FTarget; }
+    TPoint Origin() const { return FOrigin; }
+    void SetOrigin(TPoint Value) { FOrigin = Value; }
+    // The area the target covers, in the coordinates drawn in (empty without a target).
+    TRect TargetRect() const;
 
     TPen& Pen() { return FPen; }
     const TPen& Pen() const { return FPen; }
@@ -190,8 +200,11 @@ public:
 
 private:
     void Changed();
+    // Whether (X, Y) lies on the target.
+    bool OnTarget(int X, int Y) const;
 
     QImage* FTarget = nullptr;
+    TPoint FOrigin;
     TPen FPen;
     TBrush FBrush;
     TFont FFont;

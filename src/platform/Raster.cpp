@@ -447,35 +447,38 @@ void AddPolygonFill(const std::vector<TPointL>& Points, TSpanSet& Target)
 // ---------------------------------------------------------------------------------------------
 // Painting
 
-TPainter::TPainter(QImage& Image, TPenMode Mode)
+TPainter::TPainter(QImage& Image, TPenMode Mode, int OriginX, int OriginY)
     : FBits(Image.bits())
     , FStride(Image.bytesPerLine())
     , FMode(Mode)
+    , FOriginX(OriginX)
+    , FOriginY(OriginY)
 {
 }
 
 void TPainter::Pixel(int X, int Y, QRgb Color) const
 {
-    QRgb& Dest = Row(Y)[X];
+    QRgb& Dest = *At(X, Y);
     Dest = ApplyPenMode(FMode, Color, Dest);
 }
 
 void TPainter::Run(int Y, int X0, int X1, QRgb Color) const
 {
-    QRgb* const Line = Row(Y);
+    QRgb* const Line = At(X0, Y);
+    const int Count = X1 - X0 + 1;
     switch (FMode) {
     case pmNop:
         return;
     case pmCopy:
-        std::fill(Line + X0, Line + X1 + 1, 0xFF000000u | Color);
+        std::fill(Line, Line + Count, 0xFF000000u | Color);
         return;
     case pmNot:
-        for (int X = X0; X <= X1; ++X)
-            Line[X] = 0xFF000000u | ~Line[X];
+        for (int I = 0; I < Count; ++I)
+            Line[I] = 0xFF000000u | ~Line[I];
         return;
     default:
-        for (int X = X0; X <= X1; ++X)
-            Line[X] = ApplyPenMode(FMode, Color, Line[X]);
+        for (int I = 0; I < Count; ++I)
+            Line[I] = ApplyPenMode(FMode, Color, Line[I]);
         return;
     }
 }
@@ -488,10 +491,10 @@ void TPainter::BrushRun(int Y, int X0, int X1, QRgb Color, TBrushStyle Style) co
         Run(Y, X0, X1, Color);
         return;
     }
-    QRgb* const Line = Row(Y);
+    QRgb* const Line = At(X0, Y);
     for (int X = X0; X <= X1; ++X)
         if (BrushCovers(Style, X, Y))
-            Line[X] = ApplyPenMode(FMode, Color, Line[X]);
+            Line[X - X0] = ApplyPenMode(FMode, Color, Line[X - X0]);
 }
 
 void TPainter::Spans(const TSpanSet& Set, QRgb Color) const

@@ -306,11 +306,13 @@ private:
 // as outside (so a polygon round a rectangle covers what the rectangle's fill does).
 void AddPolygonFill(const std::vector<TPointL>& Points, TSpanSet& Target);
 
-// Paints pixels of a 32-bit image by a pen mode. All coordinates given must be in the image.
+// Paints pixels of a 32-bit image by a pen mode. The image's top-left pixel is the point
+// (OriginX, OriginY) of the coordinates given, which must all lie on the image; brush patterns
+// follow those coordinates, not the image's own.
 class TPainter
 {
 public:
-    TPainter(QImage& Image, TPenMode Mode);
+    TPainter(QImage& Image, TPenMode Mode, int OriginX = 0, int OriginY = 0);
 
     bool Nop() const { return FMode == pmNop; }
     void Pixel(int X, int Y, QRgb Color) const;
@@ -322,11 +324,17 @@ public:
     void BrushSpans(const TSpanSet& Fill, const TSpanSet* Except, QRgb Color, TBrushStyle Style) const;
 
 private:
-    QRgb* Row(int Y) const { return reinterpret_cast<QRgb*>(FBits + FStride * Y); }
+    // The image's pixel at (X, Y) of the coordinates given.
+    QRgb* At(int X, int Y) const
+    {
+        return reinterpret_cast<QRgb*>(FBits + FStride * (Y - FOriginY)) + (X - FOriginX);
+    }
 
     uchar* FBits;
     qsizetype FStride;
     TPenMode FMode;
+    int FOriginX;
+    int FOriginY;
 };
 
 } // namespace Raster
