@@ -1,6 +1,10 @@
-// Speed of a rubber band on a large picture: one mouse move of the rectangle tool over a
-// shown 6000 x 4000 picture, with and without the repaint it causes. Only the band's edges are
-// redrawn and repainted, never the whole picture (target for the move: under 1 ms).
+// Speed of drawing on a large picture: one mouse move of the rectangle tool over a shown
+// 6000 x 4000 picture, with and without the repaint it causes (only the band's edges are
+// redrawn and repainted, never the whole picture), as a window of its own and as the picture
+// window shows it in its scroll box; a pencil stroke of 1,000 moves there; and the undo of a
+// change beside a plain copy of the picture's pixels. Targets: a move under 1 ms with its
+// repaint, the undo within 2 x the copy.
+#include "PictureWindowScene.h"
 #include "WidgetBenchMain.h"
 #include "picture/ImagePic.h"
 
@@ -8,6 +12,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -81,6 +86,91 @@ void RubberBandMoveSmall(benchmark::State& State)
     RubberBandMove(State, 600, 400);
 }
 BENCHMARK(RubberBandMoveSmall)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The band in the picture window: the box shows 900 x 700 of the middle of the picture, and
+// the band's corner moves between two points of what can be seen.
+void RubberBandMoveInWindow(benchmark::State& State)
+{
+    TPictureWindowScene Scene(Width, Height, QPoint(2500, 1800));
+    TImagePic& Pic = *Scene.Picture;
+    const QPoint At = Scene.Seen();
+    Pic.SetToolNr(3);
+    Pic.MouseDown(Qt::LeftButton, Qt::NoModifier, At.x() + 20, At.y() + 20);
+    QCoreApplication::processEvents();
+    bool Far = false;
+    for (auto _ : State) {
+        Far = !Far;
+        Pic.MouseMove(Qt::NoModifier, At.x() + (Far ? 850 : 400), At.y() + (Far ? 650 : 300));
+        QCoreApplication::processEvents();
+    }
+    Pic.MouseUp(Qt::LeftButton, Qt::NoModifier, At.x(), At.y());
+}
+BENCHMARK(RubberBandMoveInWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// A pencil stroke of 1,000 mouse moves in the picture window, each with its repaint, from the
+// press (which keeps the undo state: a copy of the whole picture) to the release. The "move"
+// column is the time of one move, press and release shared out over the moves.
+void PencilStrokeInWindow(benchmark::State& State)
+{
+    constexpr int Moves = 1000;
+    TPictureWindowScene Scene(Width, Height, QPoint(2500, 1800));
+    TImagePic& Pic = *Scene.Picture;
+    const QPoint At = Scene.Seen() + QPoint(50, 50);
+    Pic.SetToolNr(1);
+    for (auto _ : State) {
+        Pic.MouseDown(Qt::LeftButton, Qt::NoModifier, At.x(), At.y());
+        for (int I = 1; I <= Moves; ++I) {
+            // A zigzag of short steps, as a hand draws, over 800 x 600 pixels.
+            const int X = (I * 7) % 800;
+            const int Y = (I / 100) * 60 + ((I & 1) ? 5 : 0);
+            Pic.MouseMove(Qt::NoModifier, At.x() + X, At.y() + Y);
+            QCoreApplication::processEvents();
+        }
+        Pic.MouseUp(Qt::LeftButton, Qt::NoModifier, At.x(), At.y());
+        QCoreApplication::processEvents();
+    }
+    State.counters["move_us"] = benchmark::Counter(
+        double(Moves) / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PencilStrokeInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The undo of a rectangle drawn on the picture in the picture window, with the repaint it
+// causes. The drawing (whose press keeps the undo state) is not timed.
+void UndoInWindow(benchmark::State& State)
+{
+    TPictureWindowScene Scene(Width, Height, QPoint(2500, 1800));
+    TImagePic& Pic = *Scene.Picture;
+    const QPoint At = Scene.Seen() + QPoint(50, 50);
+    Pic.SetToolNr(4);
+    for (auto _ : State) {
+        State.PauseTiming();
+        Pic.MouseDown(Qt::LeftButton, Qt::NoModifier, At.x(), At.y());
+        Pic.MouseMove(Qt::NoModifier, At.x() + 300, At.y() + 200);
+        Pic.MouseUp(Qt::LeftButton, Qt::NoModifier, At.x() + 300, At.y() + 200);
+        QCoreApplication::processEvents();
+        if (!Pic.CanUndo())
+            State.SkipWithError("nothing to undo");
+        State.ResumeTiming();
+        Pic.Undo();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(UndoInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// For comparison: a plain copy of the picture's pixels into memory already had.
+void PlainCopyOfThePixels(benchmark::State& State)
+{
+    TBitmap From;
+    From.Canvas().Brush().SetColor(clWhite);
+    From.SetSize(Width, Height);
+    TBitmap To;
+    To.SetSize(Width, Height);
+    for (auto _ : State) {
+        std::memcpy(To.Image().bits(), From.Image().constBits(), std::size_t(From.Image().sizeInBytes()));
+        benchmark::DoNotOptimize(To.Image().constBits());
+    }
+}
+BENCHMARK(PlainCopyOfThePixels)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
