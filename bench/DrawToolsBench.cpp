@@ -109,7 +109,7 @@ BENCHMARK(RubberBandMoveInWindow)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // A pencil stroke of 1,000 mouse moves in the picture window, each with its repaint, from the
 // press (which keeps the undo state: a copy of the whole picture) to the release. The "move"
-// column is the time of one move, press and release shared out over the moves.
+// counter is the time of one move, press and release shared out over the moves.
 void PencilStrokeInWindow(benchmark::State& State)
 {
     constexpr int Moves = 1000;
@@ -129,8 +129,8 @@ void PencilStrokeInWindow(benchmark::State& State)
         Pic.MouseUp(Qt::LeftButton, Qt::NoModifier, At.x(), At.y());
         QCoreApplication::processEvents();
     }
-    State.counters["move_us"] = benchmark::Counter(
-        double(Moves) / 1e6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["move"] = benchmark::Counter(
+        Moves, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(PencilStrokeInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
