@@ -24,6 +24,32 @@ void TToolWindow::SetSprog(bool Engelsk)
     setWindowTitle(Engelsk ? FEnglishCaption : FDanishCaption);
 }
 
+void TToolWindow::EnsureBuilt() const
+{
+    if (FBuilt)
+        return;
+    // Building is a one-time change of what the window shows, not of what it is.
+    auto& Self = const_cast<TToolWindow&>(*this);
+    Self.FBuilt = true; // the members BuildControls calls find the window built
+    Self.BuildControls();
+    Self.SetSprog(FEngelsk);
+    // Controls made while the window is on the screen (a docked window whose page has just
+    // come to the front) are shown with it now, not on the next turn of the event loop.
+    if (testAttribute(Qt::WA_WState_Visible))
+        for (QWidget* Child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!Child->isWindow()
+                && !(Child->isHidden() && Child->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+                Child->show();
+}
+
+void TToolWindow::setVisible(bool Visible)
+{
+    // A floating window takes its size from its controls as it is shown, so they come first.
+    if (Visible)
+        EnsureBuilt();
+    QDialog::setVisible(Visible);
+}
+
 void TToolWindow::setDrop()
 {
     if (FPlace.Panel && (!FPlace.Dock || *FPlace.Dock))
@@ -150,6 +176,8 @@ void TToolWindow::closeEvent(QCloseEvent* Event)
 
 void TToolWindow::showEvent(QShowEvent* Event)
 {
+    // A docked window is shown with its page, without a call of its own.
+    EnsureBuilt();
     FVisible = true;
     QDialog::showEvent(Event);
 }

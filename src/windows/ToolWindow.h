@@ -6,6 +6,11 @@
 // window saves at close (visible, left, top, width, height) are the window's own: they hold
 // while the window is docked or on a hidden page, where Qt's isVisible() would be false.
 //
+// A window whose controls cost time to make may leave them to BuildControls, which runs once:
+// when the window is first shown (floating, modal or on a page of the main window's books) or
+// when something first asks for what its controls hold; every public member that reaches them
+// calls EnsureBuilt first. The window itself, its place and its docking exist from the start.
+//
 // A window describes once, in its Place, which option fields hold its place, size,
 // visibility and dock flag; the main window's first show, docking and saving at close walk
 // the windows and use that description.
@@ -46,8 +51,13 @@ public:
     TWindowContext& Context() const { return FContext; }
 
     // Switches the window's texts; the base sets the caption. Windows with more texts
-    // override it and call the base.
+    // override it and call the base; before the controls are built there is nothing more to
+    // switch (they take the language in use when they are built).
     virtual void SetSprog(bool Engelsk);
+
+    // Builds the window's controls now, unless they are built (see BuildControls).
+    void EnsureBuilt() const;
+    bool Built() const { return FBuilt; }
     bool Engelsk() const { return FEngelsk; }
 
     // The window's place in the options (set once in the window's constructor).
@@ -89,7 +99,13 @@ public:
     void SetDocked(bool Value) { FDocked = Value; }
 
 protected:
+    // Makes the window's controls. A window that makes them in its constructor does not
+    // override it; one that does calls BuildWhenNeeded in its constructor and builds here,
+    // once.
+    virtual void BuildControls() { }
+    void BuildWhenNeeded() { FBuilt = false; }
     void SetPlace(const TWindowPlace& Place) { FPlace = Place; }
+    void setVisible(bool Visible) override;
     // Moves the window so that its centre is the dialog parent's centre (a question box).
     void CentreOnMain();
     void closeEvent(QCloseEvent* Event) override;
@@ -105,4 +121,5 @@ private:
     bool FEngelsk = false;
     bool FVisible = false;
     bool FDocked = false;
+    bool FBuilt = true;
 };
