@@ -98,7 +98,7 @@ TEST_F(ToolPropsLinksTest, ZoomPageWorksOnThePicturesMagnifier)
     Run("AMiniPix");
     ASSERT_TRUE(Form->MiniPix());
     EXPECT_TRUE(Tp->PageShown(TToolPage::Zoom));
-    Tp->TpBog->setCurrentIndex(int(TToolPage::Zoom));
+    Tp->TpBog()->setCurrentIndex(int(TToolPage::Zoom));
     Tp->ZoomPage()->PixDimEdit->setText(QStringLiteral("5"));
     Tp->ZoomPage()->GridsCheck->setChecked(false);
     Tp->Realiser();

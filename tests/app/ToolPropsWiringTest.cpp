@@ -54,7 +54,7 @@ TEST_F(ToolPropsWiringTest, FollowsToolCommandsPicturesAndTheCopyPencil)
     ASSERT_NE(Form, nullptr);
     // The activated picture makes the window ready to get its settings.
     EXPECT_TRUE(Tools->eleModified());
-    EXPECT_TRUE(Tools->HentKnap->isEnabled());
+    EXPECT_TRUE(Tools->HentKnap()->isEnabled());
 
     Run("ARundtRekt");
     EXPECT_TRUE(Tools->PageShown(TToolPage::RoundRect));
@@ -127,7 +127,7 @@ TEST_F(ToolPropsWiringTest, ClosingTheLastPictureHidesTheToolPages)
     ProcessDeletes();
     EXPECT_EQ(Main->ActiveImage(), nullptr);
     EXPECT_FALSE(Tools->PageShown(TToolPage::Spray));
-    EXPECT_FALSE(Tools->HentKnap->isEnabled());
+    EXPECT_FALSE(Tools->HentKnap()->isEnabled());
     Tools->Hent();
     Tools->Realiser();
 }

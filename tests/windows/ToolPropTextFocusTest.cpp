@@ -522,7 +522,7 @@ TEST_F(ToolPropTextFocusTest, ZoomPageMovesTheMagnifierSettingsBothWays)
     Window->ShowZoomPage(false, true);
     EXPECT_TRUE(Window->PageShown(TToolPage::Zoom));
     EXPECT_TRUE(Window->ZoomPage()->FokusZoomItem->isChecked());
-    Window->TpBog->setCurrentIndex(int(TToolPage::Zoom));
+    Window->TpBog()->setCurrentIndex(int(TToolPage::Zoom));
     Window->SetEleModified(true);
     Window->Hent();
     TZoomPage& Zoom = *Window->ZoomPage();

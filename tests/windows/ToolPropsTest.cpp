@@ -8,6 +8,7 @@
 #include "picture/ImagePic.h"
 #include "windows/toolprops/ArrowPage.h"
 #include "windows/toolprops/BorderPage.h"
+#include "windows/toolprops/ColoursPage.h"
 #include "windows/toolprops/MultiColourPage.h"
 #include "windows/toolprops/NumberEdit.h"
 #include "windows/toolprops/PolygonPage.h"
@@ -59,7 +60,7 @@ protected:
     {
         std::vector<int> Shown;
         for (int I = 1; I < TTpform::PageCount; ++I)
-            if (Window->TpBog->isTabVisible(I))
+            if (Window->TpBog()->isTabVisible(I))
                 Shown.push_back(I);
         return Shown;
     }
@@ -71,7 +72,7 @@ protected:
         Shaft->SetPosition(Position);
     }
 
-    int Current() const { return Window->TpBog->currentIndex(); }
+    int Current() const { return Window->TpBog()->currentIndex(); }
 
     TFakeWindowContext Context;
     TImagePic Picture;
@@ -123,11 +124,11 @@ TEST_F(ToolPropsTest, EachToolShowsItsOwnPages)
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Tool);
         Window->OldToolNr = -1;
-        Window->TpBog->setCurrentIndex(0);
+        Window->TpBog()->setCurrentIndex(0);
         Choose(C.Tool);
         EXPECT_EQ(ShownToolPages(), C.Pages);
         EXPECT_EQ(Current(), C.Active);
-        EXPECT_TRUE(Window->TpBog->isTabVisible(0));
+        EXPECT_TRUE(Window->TpBog()->isTabVisible(0));
         EXPECT_EQ(Window->OldToolNr, C.Tool);
         EXPECT_FALSE(Window->GoToToolPage);
     }
@@ -138,7 +139,7 @@ TEST_F(ToolPropsTest, PairedToolsKeepThePageAndOnlyChangeThePreviewTool)
     Context.SetActive(&Picture);
     TImagePic* Pic = Window->RoundRectPage()->Preview();
     Choose(5);
-    Window->TpBog->setCurrentIndex(0); // the user turns to the clipboard page
+    Window->TpBog()->setCurrentIndex(0); // the user turns to the clipboard page
     Choose(6);
     EXPECT_EQ(Current(), 0); // the page is left as it is
     EXPECT_EQ(ShownToolPages(), std::vector<int> { 1 });
@@ -148,7 +149,7 @@ TEST_F(ToolPropsTest, PairedToolsKeepThePageAndOnlyChangeThePreviewTool)
     EXPECT_EQ(Pic->ToolNr(), 5);
 
     // The same tool again does nothing.
-    Window->TpBog->setCurrentIndex(0);
+    Window->TpBog()->setCurrentIndex(0);
     Choose(5);
     EXPECT_EQ(Current(), 0);
 
@@ -195,7 +196,7 @@ TEST_F(ToolPropsTest, WithoutAPictureEveryToolPageIsHidden)
     Choose(5);
     EXPECT_EQ(ShownToolPages(), std::vector<int> { 1 });
     // The picture closes: the window is told and hides the pages, zoom page included.
-    Window->TpBog->setTabVisible(int(TToolPage::Zoom), true);
+    Window->TpBog()->setTabVisible(int(TToolPage::Zoom), true);
     Context.SetActive(nullptr);
     EXPECT_TRUE(ShownToolPages().empty());
     // The next picture with the same tool gets its page again.
@@ -219,6 +220,41 @@ TEST_F(ToolPropsTest, ZoomPageFollowsTheZoomOfThePicture)
     EXPECT_EQ(ShownToolPages(), std::vector<int>({ 2, int(TToolPage::Zoom) }));
     Window->ShowZoomPage(false, false);
     EXPECT_EQ(ShownToolPages(), std::vector<int> { 2 });
+}
+
+// The pages are made when the window is first shown; what it was told before then reaches them.
+TEST_F(ToolPropsTest, WhatTheWindowIsToldBeforeItsPagesAreMadeReachesThemWhenMade)
+{
+    Context.SetActive(&Picture);
+    Choose(5);
+    Choose(9);
+    Window->ShowZoomPage(false, true);
+    Window->SetPixelFarve(clRed);
+    Window->SetNyPixelFarve(clBlue);
+    Window->ShowPolyCount(7);
+    Window->SetEleModified(true);
+    EXPECT_FALSE(Window->Built());
+
+    Window->show();
+    ASSERT_TRUE(Window->Built());
+    EXPECT_EQ(ShownToolPages(), (std::vector<int> { int(TToolPage::Polygon), int(TToolPage::Zoom) }));
+    EXPECT_EQ(Window->ActivePage(), TToolPage::Polygon);
+    EXPECT_EQ(Window->ZoomType(), 1);
+    EXPECT_EQ(Window->ToolImage(), 9);
+    EXPECT_EQ(Window->ColoursPage()->PixelFarve(), clRed);
+    EXPECT_EQ(Window->ColoursPage()->NyPixelFarve(), clBlue);
+    EXPECT_EQ(Window->PolygonPage()->polyFelt()->text(), QStringLiteral("7"));
+    EXPECT_TRUE(Window->HentKnap()->isEnabled());
+
+    // A window whose picture was closed before it was shown shows no tool page.
+    TTpform Later(Context);
+    Later.ShowProp(5, QStringLiteral("Billede1.bmp"));
+    Context.SetActive(nullptr);
+    Later.show();
+    ASSERT_TRUE(Later.Built());
+    for (int I = 1; I < TTpform::PageCount; ++I)
+        EXPECT_FALSE(Later.PageShown(TToolPage(I))) << I;
+    EXPECT_FALSE(Later.KlipbordKnap()->isEnabled());
 }
 
 TEST_F(ToolPropsTest, WithoutACaptionOnlyTheToolImageFollows)
@@ -272,10 +308,10 @@ TEST_F(ToolPropsTest, ToolImagesAndHelpTopics)
     EXPECT_EQ(Window->ToolImage(), 27);
 
     // The information button opens the topic of the active picture's tool.
-    Window->InfoKnap->click();
+    Window->InfoKnap()->click();
     Context.SetActive(&Picture);
     Choose(34);
-    Window->InfoKnap->click();
+    Window->InfoKnap()->click();
     EXPECT_EQ(Context.HelpPages, QStringList({ QStringLiteral("Vimlo information"), QStringLiteral("Pil") }));
 }
 
@@ -283,11 +319,11 @@ TEST_F(ToolPropsTest, ToolImagesAndHelpTopics)
 
 TEST_F(ToolPropsTest, GetAndApplyRunOnlyWithAPictureAndUnappliedSettings)
 {
-    EXPECT_FALSE(Window->HentKnap->isEnabled());
-    EXPECT_FALSE(Window->RealiserKnap->isEnabled());
-    EXPECT_FALSE(Window->KlipbordKnap->isEnabled());
+    EXPECT_FALSE(Window->HentKnap()->isEnabled());
+    EXPECT_FALSE(Window->RealiserKnap()->isEnabled());
+    EXPECT_FALSE(Window->KlipbordKnap()->isEnabled());
     Window->SetEleModified(true);
-    EXPECT_FALSE(Window->HentKnap->isEnabled()); // no picture
+    EXPECT_FALSE(Window->HentKnap()->isEnabled()); // no picture
     // Without a picture both do nothing.
     Window->Hent();
     Window->Realiser();
@@ -295,18 +331,18 @@ TEST_F(ToolPropsTest, GetAndApplyRunOnlyWithAPictureAndUnappliedSettings)
 
     Context.SetActive(&Picture);
     Choose(30);
-    EXPECT_TRUE(Window->HentKnap->isEnabled());
-    EXPECT_TRUE(Window->RealiserKnap->isEnabled());
-    EXPECT_TRUE(Window->KlipbordKnap->isEnabled());
+    EXPECT_TRUE(Window->HentKnap()->isEnabled());
+    EXPECT_TRUE(Window->RealiserKnap()->isEnabled());
+    EXPECT_TRUE(Window->KlipbordKnap()->isEnabled());
     Window->SetEleModified(false);
-    EXPECT_FALSE(Window->HentKnap->isEnabled());
-    EXPECT_FALSE(Window->RealiserKnap->isEnabled());
+    EXPECT_FALSE(Window->HentKnap()->isEnabled());
+    EXPECT_FALSE(Window->RealiserKnap()->isEnabled());
 
     // The colours page has nothing to apply, also when the window is dirty.
     Choose(100);
     Window->SetEleModified(true);
-    EXPECT_TRUE(Window->HentKnap->isEnabled());
-    EXPECT_FALSE(Window->RealiserKnap->isEnabled());
+    EXPECT_TRUE(Window->HentKnap()->isEnabled());
+    EXPECT_FALSE(Window->RealiserKnap()->isEnabled());
     Window->Realiser();
     EXPECT_TRUE(Window->eleModified());
 
@@ -314,8 +350,8 @@ TEST_F(ToolPropsTest, GetAndApplyRunOnlyWithAPictureAndUnappliedSettings)
     Choose(30);
     Window->BorderPage()->CountEdit()->setText(QStringLiteral("7"));
     Context.SetActive(nullptr);
-    EXPECT_FALSE(Window->HentKnap->isEnabled());
-    EXPECT_FALSE(Window->RealiserKnap->isEnabled());
+    EXPECT_FALSE(Window->HentKnap()->isEnabled());
+    EXPECT_FALSE(Window->RealiserKnap()->isEnabled());
     Window->Realiser();
     Window->Hent();
     EXPECT_EQ(Picture.BorderCount(), 1);
@@ -559,7 +595,7 @@ TEST_F(ToolPropsTest, HintsFollowTheMouseInTheLanguage)
     QApplication::sendEvent(Afslut, &Leave);
     Window->SetSprog(true);
     QApplication::sendEvent(Afslut, &Enter);
-    QApplication::sendEvent(Window->InfoKnap, &Enter);
+    QApplication::sendEvent(Window->InfoKnap(), &Enter);
     // The shadow colour fields carry one hint each.
     TColorPan* Pan = Window->SpecialBorderPage()->SkyggePan();
     Pan->OnMusOver(Pan, 0);
@@ -574,8 +610,8 @@ TEST_F(ToolPropsTest, HintsFollowTheMouseInTheLanguage)
 TEST_F(ToolPropsTest, LanguageSwitchKeepsTheChoices)
 {
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Redskabers egenskaber"));
-    EXPECT_EQ(Window->TpBog->tabText(9), QStringLiteral("Multifarver"));
-    EXPECT_EQ(Window->HentKnap->text(), QStringLiteral("Hent"));
+    EXPECT_EQ(Window->TpBog()->tabText(9), QStringLiteral("Multifarver"));
+    EXPECT_EQ(Window->HentKnap()->text(), QStringLiteral("Hent"));
     TMultiColourPage* Multi = Window->MultiColourPage();
     Multi->BoxMetode->setCurrentIndex(2);
     TSpecialBorderPage* Special = Window->SpecialBorderPage();
@@ -588,10 +624,10 @@ TEST_F(ToolPropsTest, LanguageSwitchKeepsTheChoices)
     const QStringList Tabs = { "Clipboard", "Rounded rectangle", "Spray", "Polygon", "Arrow", "Border",
         "Focus", "Colors", "Special border", "Multicolors", "Font", "Text", "Ekstra", "Zoom" };
     for (int I = 0; I < TTpform::PageCount; ++I)
-        EXPECT_EQ(Window->TpBog->tabText(I), Tabs[I]);
-    EXPECT_EQ(Window->HentKnap->text(), QStringLiteral("Get"));
-    EXPECT_EQ(Window->RealiserKnap->text(), QStringLiteral("Apply"));
-    EXPECT_EQ(Window->KlipbordKnap->text(), QStringLiteral("Update Clipboard"));
+        EXPECT_EQ(Window->TpBog()->tabText(I), Tabs[I]);
+    EXPECT_EQ(Window->HentKnap()->text(), QStringLiteral("Get"));
+    EXPECT_EQ(Window->RealiserKnap()->text(), QStringLiteral("Apply"));
+    EXPECT_EQ(Window->KlipbordKnap()->text(), QStringLiteral("Update Clipboard"));
     EXPECT_EQ(Multi->BoxMetode->currentIndex(), 2);
     EXPECT_EQ(Multi->BoxMetode->currentText(), QStringLiteral("Random fade"));
     EXPECT_EQ(Special->ArtBox()->currentIndex(), int(Special->VRamArt()));

@@ -22,29 +22,29 @@ TPropPage* TTpform::MakeOtherPage(TToolPage Index)
 {
     switch (Index) {
     case TToolPage::Focus:
-        FFocusPage = new TFocusPage(FPainters, TpBog);
+        FFocusPage = new TFocusPage(FPainters, FTpBog);
         FFocusPage->OnNewPictureSize = [this] {
             const TOptions& O = Context().Opt();
             return QSize(O.NewPictureWidth(), O.NewPictureHeight());
         };
         return FFocusPage;
     case TToolPage::Colours:
-        return FColoursPage = new TColoursPage(FPainters, TpBog);
+        return FColoursPage = new TColoursPage(FPainters, FTpBog);
     case TToolPage::Clipboard:
-        return FClipboardPage = new TClipboardPage(FPainters, TpBog);
+        return FClipboardPage = new TClipboardPage(FPainters, FTpBog);
     case TToolPage::Zoom:
-        FZoomPage = new TZoomPage(FPainters, TpBog);
+        FZoomPage = new TZoomPage(FPainters, FTpBog);
         FZoomPage->SetFarver(Context().Opt().GridCol, Context().Opt().RammeCol);
         FZoomPage->OnMagnifier = [this] { return OnMagnifier ? OnMagnifier(this) : TMagnifierLink {}; };
         return FZoomPage;
     case TToolPage::Font:
-        return FFontPage = new TFontPage(FPainters, TpBog);
+        return FFontPage = new TFontPage(FPainters, FTpBog);
     case TToolPage::Text:
-        return FTextPage = new TTextPage(FPainters, TpBog);
+        return FTextPage = new TTextPage(FPainters, FTpBog);
     case TToolPage::Extra:
-        return FExtraPage = new TExtraPage(FPainters, TpBog);
+        return FExtraPage = new TExtraPage(FPainters, FTpBog);
     default:
-        return new TPropPage(Index, FPainters, TpBog);
+        return new TPropPage(Index, FPainters, FTpBog);
     }
 }
 
@@ -115,10 +115,11 @@ void TTpform::RealiserTekst(TImagePic& Image)
 
 void TTpform::OpdaterKlipbord()
 {
+    EnsureBuilt();
     TImagePic* Image = Context().ActiveImage();
     if (!Image)
         return;
-    TpBog->setCurrentIndex(int(TToolPage::Clipboard));
+    FTpBog->setCurrentIndex(int(TToolPage::Clipboard));
     if (const TBitmap* Held = Image->getCbBitmap())
         FClipboardPage->ShowCopy(*Held);
     else
@@ -127,67 +128,82 @@ void TTpform::OpdaterKlipbord()
 
 void TTpform::ShowCopy(const TBitmap& Copied, bool Activate)
 {
+    EnsureBuilt();
     FClipboardPage->ShowCopy(Copied);
     if (Activate)
-        TpBog->setCurrentIndex(int(TToolPage::Clipboard));
+        FTpBog->setCurrentIndex(int(TToolPage::Clipboard));
 }
 
 // ---- the focus, colours and text pages for the other windows ----
 
 void TTpform::HentFokus()
 {
+    EnsureBuilt();
     FFocusPage->HentFokus();
 }
 
 void TTpform::RealiserFokus()
 {
+    EnsureBuilt();
     FFocusPage->RealiserFokus();
 }
 
 void TTpform::FocusEditTekst()
 {
+    EnsureBuilt();
     FFocusPage->FocusEditTekst();
 }
 
 void TTpform::FokuserObjekt()
 {
+    EnsureBuilt();
     FFocusPage->FokuserObjekt();
 }
 
 void TTpform::ShowFocusPage()
 {
+    EnsureBuilt();
     ShowPage(TToolPage::Focus, true);
 }
 
 void TTpform::SetPixelFarve(TColor Col)
 {
-    FColoursPage->SetPixelFarve(Col);
+    FPixelFarve = Col;
+    if (Built())
+        FColoursPage->SetPixelFarve(Col);
 }
 
 void TTpform::SetNyPixelFarve(TColor Col)
 {
-    FColoursPage->SetNyPixelFarve(Col);
+    FNyPixelFarve = Col;
+    if (Built())
+        FColoursPage->SetNyPixelFarve(Col);
 }
 
 void TTpform::SetFontFromBox(bool Extra, const TFont& Font)
 {
+    EnsureBuilt();
     FFontPage->SetFont(Extra ? TFontPage::Extra : TFontPage::Main, Font);
     SetEleModified(true);
 }
 
 void TTpform::SetTextFromBox(const QStringList& Lines)
 {
+    EnsureBuilt();
     FTextPage->SetLines(Lines);
     SetEleModified(true);
 }
 
 void TTpform::ShowSkygge(bool On)
 {
+    EnsureBuilt();
     FTextPage->skyggeCheck->setChecked(On);
 }
 
 void TTpform::BindCommands(const std::function<QAction*(const QString& Name)>& Find)
 {
-    for (TPropPage* P : FPages)
-        P->BindCommands(Find);
+    FFindCommand = Find;
+    if (Built())
+        for (TPropPage* P : FPages)
+            P->BindCommands(Find);
 }

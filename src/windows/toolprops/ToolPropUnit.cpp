@@ -5,6 +5,7 @@
 #include "util/Utf8.h"
 #include "windows/toolprops/ArrowPage.h"
 #include "windows/toolprops/BorderPage.h"
+#include "windows/toolprops/ColoursPage.h"
 #include "windows/toolprops/ExtraPage.h"
 #include "windows/toolprops/FocusPage.h"
 #include "windows/toolprops/MultiColourPage.h"
@@ -110,18 +111,7 @@ TTpform::TTpform(TWindowContext& Context)
     FRulRamme.SetFarveOmrids(clBlack);
     FPainters = { &Context.Framme1(), &FRulKnap, &FRulRamme };
     FHints = new TPageHints([this](const QString& Hint) { this->Context().InfoHint(Hint); }, this);
-
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(2, 2, 2, 2);
-    Layout->setSpacing(2);
-    TpBog = new QTabWidget(this);
-    TpBog->setObjectName(QStringLiteral("TpBog"));
-    TpBog->setUsesScrollButtons(true);
-    Layout->addWidget(TpBog, 1);
-    Layout->addWidget(BuildButtonBar());
-    BuildPages();
-    ConnectTextPages();
-    HideToolPages(true);
+    BuildWhenNeeded();
     setFixedWidth(WindowWidth);
 
     TOptions& O = Context.Opt();
@@ -133,19 +123,56 @@ TTpform::TTpform(TWindowContext& Context)
         .StartShow = TStartShow::WhenShown });
     ApplyPlace();
 
-    connect(TpBog, &QTabWidget::currentChanged, this, [this] { PageActivated(); });
     Context.Subscribe(TContextEvent::ActivePictureChanged, this, [this] {
         if (!this->Context().ActiveImage())
             ShowProp(-1, QString());
         UpdateButtons();
     });
     SetSprog(Context.Engelsk());
-    UpdateButtons();
 }
 
 TTpform::~TTpform() = default;
 
 // ---- building ----
+
+void TTpform::BuildControls()
+{
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(2, 2, 2, 2);
+    Layout->setSpacing(2);
+    FTpBog = new QTabWidget(this);
+    FTpBog->setObjectName(QStringLiteral("TpBog"));
+    FTpBog->setUsesScrollButtons(true);
+    Layout->addWidget(FTpBog, 1);
+    Layout->addWidget(BuildButtonBar());
+    BuildPages();
+    ConnectTextPages();
+    HideToolPages(true);
+    connect(FTpBog, &QTabWidget::currentChanged, this, [this] { PageActivated(); });
+    CatchUp();
+}
+
+void TTpform::CatchUp()
+{
+    if (FFindCommand)
+        for (TPropPage* P : FPages)
+            P->BindCommands(FFindCommand);
+    if (FPixelFarve)
+        FColoursPage->SetPixelFarve(*FPixelFarve);
+    if (FNyPixelFarve)
+        FColoursPage->SetNyPixelFarve(*FNyPixelFarve);
+    if (FPolyCount)
+        FPolygonPage->ShowPolyCount(*FPolyCount);
+    if (Context().ActiveImage()) {
+        if (FShownZoom)
+            ShowZoomPage(FShownZoom->first, FShownZoom->second);
+        if (FShownTool) {
+            OldToolNr = -1;
+            ShowToolPage(*FShownTool);
+        }
+    }
+    UpdateButtons();
+}
 
 void TTpform::BuildPages()
 {
@@ -153,7 +180,7 @@ void TTpform::BuildPages()
         TPropPage* Page = MakePage(TToolPage(I));
         ConnectPage(Page);
         FPages[std::size_t(I)] = Page;
-        TpBog->addTab(Page, Page->Caption(false));
+        FTpBog->addTab(Page, Page->Caption(false));
     }
 }
 
@@ -161,21 +188,21 @@ TPropPage* TTpform::MakePage(TToolPage Index)
 {
     switch (Index) {
     case TToolPage::RoundRect:
-        return FRoundRectPage = new TRoundRectPage(FPainters, TpBog);
+        return FRoundRectPage = new TRoundRectPage(FPainters, FTpBog);
     case TToolPage::Spray:
-        return FSprayPage = new TSprayPage(FPainters, TpBog);
+        return FSprayPage = new TSprayPage(FPainters, FTpBog);
     case TToolPage::Polygon:
-        return FPolygonPage = new TPolygonPage(FPainters, TpBog);
+        return FPolygonPage = new TPolygonPage(FPainters, FTpBog);
     case TToolPage::Arrow:
-        return FArrowPage = new TArrowPage(FPainters, TpBog);
+        return FArrowPage = new TArrowPage(FPainters, FTpBog);
     case TToolPage::Border:
-        return FBorderPage = new TBorderPage(FPainters, TpBog);
+        return FBorderPage = new TBorderPage(FPainters, FTpBog);
     case TToolPage::SpecialBorder:
-        FSpecialBorderPage = new TSpecialBorderPage(FPainters, TpBog);
+        FSpecialBorderPage = new TSpecialBorderPage(FPainters, FTpBog);
         FSpecialBorderPage->OnOutFarve = [this](TSpecialBorderPage*) { return Context().ColourBoxColour(); };
         return FSpecialBorderPage;
     case TToolPage::Multicolours:
-        return FMultiColourPage = new TMultiColourPage(FPainters, TpBog);
+        return FMultiColourPage = new TMultiColourPage(FPainters, FTpBog);
     default:
         return MakeOtherPage(Index);
     }
@@ -194,25 +221,25 @@ QWidget* TTpform::BuildButtonBar()
     auto* Bar = new QWidget(this);
     auto* Row = new QHBoxLayout(Bar);
     Row->setContentsMargins(0, 0, 0, 0);
-    InfoKnap = new QToolButton(Bar);
-    InfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    InfoKnap->setAutoRaise(true);
-    InfoKnap->setFocusPolicy(Qt::NoFocus);
-    FHints->Add(InfoKnap, "Information", "Information");
-    connect(InfoKnap, &QToolButton::clicked, this, [this] { ShowInformation(); });
-    HentKnap = new QPushButton(Bar);
-    connect(HentKnap, &QPushButton::clicked, this, [this] { Hent(); });
-    RealiserKnap = new QPushButton(Bar);
-    connect(RealiserKnap, &QPushButton::clicked, this, [this] { Realiser(); });
-    KlipbordKnap = new QPushButton(Bar);
-    FHints->Add(KlipbordKnap, "Opdater efter eksterne kopieringer", "Update after external copying");
-    connect(KlipbordKnap, &QPushButton::clicked, this, [this] { OpdaterKlipbord(); });
-    for (QPushButton* Button : { HentKnap, RealiserKnap, KlipbordKnap })
+    FInfoKnap = new QToolButton(Bar);
+    FInfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    FInfoKnap->setAutoRaise(true);
+    FInfoKnap->setFocusPolicy(Qt::NoFocus);
+    FHints->Add(FInfoKnap, "Information", "Information");
+    connect(FInfoKnap, &QToolButton::clicked, this, [this] { ShowInformation(); });
+    FHentKnap = new QPushButton(Bar);
+    connect(FHentKnap, &QPushButton::clicked, this, [this] { Hent(); });
+    FRealiserKnap = new QPushButton(Bar);
+    connect(FRealiserKnap, &QPushButton::clicked, this, [this] { Realiser(); });
+    FKlipbordKnap = new QPushButton(Bar);
+    FHints->Add(FKlipbordKnap, "Opdater efter eksterne kopieringer", "Update after external copying");
+    connect(FKlipbordKnap, &QPushButton::clicked, this, [this] { OpdaterKlipbord(); });
+    for (QPushButton* Button : { FHentKnap, FRealiserKnap, FKlipbordKnap })
         Button->setAutoDefault(false);
-    Row->addWidget(InfoKnap);
-    Row->addWidget(HentKnap);
-    Row->addWidget(RealiserKnap);
-    Row->addWidget(KlipbordKnap);
+    Row->addWidget(FInfoKnap);
+    Row->addWidget(FHentKnap);
+    Row->addWidget(FRealiserKnap);
+    Row->addWidget(FKlipbordKnap);
     Row->addStretch(1);
     return Bar;
 }
@@ -222,55 +249,63 @@ void TTpform::SetSprog(bool Engelsk)
     TToolWindow::SetSprog(Engelsk);
     Sprog = Engelsk ? 1 : 0;
     FHints->SetEngelsk(Engelsk);
+    if (!Built())
+        return;
     for (int I = 0; I < PageCount; ++I) {
         FPages[std::size_t(I)]->SetSprog(Engelsk);
-        TpBog->setTabText(I, FPages[std::size_t(I)]->Caption(Engelsk));
+        FTpBog->setTabText(I, FPages[std::size_t(I)]->Caption(Engelsk));
     }
-    HentKnap->setText(Engelsk ? QStringLiteral("Get") : QStringLiteral("Hent"));
-    RealiserKnap->setText(Engelsk ? QStringLiteral("Apply") : QStringLiteral("Realiser"));
-    KlipbordKnap->setText(Engelsk ? QStringLiteral("Update Clipboard") : QStringLiteral("Opdater Klipbord"));
+    FHentKnap->setText(Engelsk ? QStringLiteral("Get") : QStringLiteral("Hent"));
+    FRealiserKnap->setText(Engelsk ? QStringLiteral("Apply") : QStringLiteral("Realiser"));
+    FKlipbordKnap->setText(Engelsk ? QStringLiteral("Update Clipboard") : QStringLiteral("Opdater Klipbord"));
 }
 
 // ---- pages ----
 
 TPropPage* TTpform::Page(TToolPage Index) const
 {
+    EnsureBuilt();
     const int I = int(Index);
     return I >= 0 && I < PageCount ? FPages[std::size_t(I)] : nullptr;
 }
 
 bool TTpform::PageShown(TToolPage Index) const
 {
+    EnsureBuilt();
     const int I = int(Index);
-    return I >= 0 && I < PageCount && TpBog->isTabVisible(I);
+    return I >= 0 && I < PageCount && FTpBog->isTabVisible(I);
 }
 
 TToolPage TTpform::ActivePage() const
 {
-    return TToolPage(TpBog->currentIndex());
+    EnsureBuilt();
+    return TToolPage(FTpBog->currentIndex());
 }
 
 void TTpform::HideToolPages(bool WithZoom)
 {
     for (int I = 1; I < PageCount; ++I)
         if (WithZoom || I != int(TToolPage::Zoom))
-            TpBog->setTabVisible(I, false);
+            FTpBog->setTabVisible(I, false);
 }
 
 void TTpform::ShowZoomPage(bool PictureZoom, bool FocusZoom)
 {
     if (!Context().ActiveImage())
         return;
-    TpBog->setTabVisible(int(TToolPage::Zoom), PictureZoom || FocusZoom);
+    FShownZoom = { PictureZoom, FocusZoom };
+    if (!Built())
+        return;
+    FTpBog->setTabVisible(int(TToolPage::Zoom), PictureZoom || FocusZoom);
     FZoomType = PictureZoom ? 0 : 1;
     FZoomPage->SetZoomType(FZoomType);
 }
 
 void TTpform::ShowPage(TToolPage Index, bool Active)
 {
-    TpBog->setTabVisible(int(Index), true);
+    FTpBog->setTabVisible(int(Index), true);
     if (Active)
-        TpBog->setCurrentIndex(int(Index));
+        FTpBog->setCurrentIndex(int(Index));
 }
 
 void TTpform::PageActivated()
@@ -291,17 +326,32 @@ void TTpform::ShowProp(int Toolnummer, const QString& Cap)
 {
     if (!Context().ActiveImage()) {
         // No picture: no tool page, and the next picture builds its pages anew.
-        HideToolPages(true);
+        FShownTool.reset();
+        FShownZoom.reset();
         OldToolNr = -1;
         GoToToolPage = false;
-        UpdateButtons();
+        if (Built()) {
+            HideToolPages(true);
+            UpdateButtons();
+        }
         return;
     }
     ShowTool(Toolnummer);
+    if (!Cap.isEmpty())
+        FShownTool = Toolnummer;
+    if (!Built()) {
+        GoToToolPage = false;
+        return;
+    }
     if (Cap.isEmpty()) {
         GoToToolPage = false;
         return;
     }
+    ShowToolPage(Toolnummer);
+}
+
+void TTpform::ShowToolPage(int Toolnummer)
+{
     if (Toolnummer == OldToolNr)
         return;
     const TToolPage PageOf = ToolInfo(Toolnummer).Page;
@@ -389,6 +439,7 @@ bool TTpform::CanRealiser() const
 
 void TTpform::Hent()
 {
+    EnsureBuilt();
     TImagePic* Image = Context().ActiveImage();
     if (!Image)
         return;
@@ -402,6 +453,7 @@ void TTpform::Hent()
 
 void TTpform::Realiser()
 {
+    EnsureBuilt();
     TImagePic* Image = Context().ActiveImage();
     if (!Image || ActivePage() == TToolPage::Colours)
         return;
@@ -422,10 +474,12 @@ void TTpform::SetEleModified(bool Value)
 
 void TTpform::UpdateButtons()
 {
-    HentKnap->setEnabled(CanHent());
-    RealiserKnap->setEnabled(CanRealiser());
+    if (!Built())
+        return;
+    FHentKnap->setEnabled(CanHent());
+    FRealiserKnap->setEnabled(CanRealiser());
     const bool Picture = Context().ActiveImage() != nullptr;
-    KlipbordKnap->setEnabled(Picture);
+    FKlipbordKnap->setEnabled(Picture);
     FFocusPage->ObjektKnap->setEnabled(Picture);
     FZoomPage->SetPictureActive(Picture);
 }
@@ -440,7 +494,9 @@ void TTpform::ShowInformation()
 
 void TTpform::ShowPolyCount(int Count)
 {
-    PolygonPage()->ShowPolyCount(Count);
+    FPolyCount = Count;
+    if (Built())
+        FPolygonPage->ShowPolyCount(Count);
 }
 
 void TTpform::PreviewRammeArt()

@@ -3,7 +3,10 @@
 // sample of the tool on most pages, and moves the settings between itself and the active
 // picture only when the user presses "Hent" (get) or "Realiser" (apply). Only the pages of the
 // current tool are shown (the clipboard page always). It docks at the left edge of the
-// "Redskaber" page when the options say so, and otherwise floats.
+// "Redskaber" page when the options say so, and otherwise floats. Its pages are made when the
+// window is first shown or first asked for one; what the main window tells it before that
+// (the tool and zoom of the active picture, the picked colours, the polygon's count) is kept
+// and given to the pages as they are made.
 #pragma once
 
 #include "controls/RammeX.h"
@@ -17,6 +20,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 
 class QPushButton;
 class QTabWidget;
@@ -125,30 +130,30 @@ public:
     // Writes the special-border settings into its preview and renews it.
     void PreviewRammeArt();
 
-    // The page book and its pages in their fixed order.
-    QTabWidget* TpBog = nullptr;
+    // The page book and its pages in their fixed order (made when first asked for).
+    QTabWidget* TpBog() const { return Ready(FTpBog); }
     TPropPage* Page(TToolPage Index) const;
     bool PageShown(TToolPage Index) const;
     TToolPage ActivePage() const;
-    TRoundRectPage* RoundRectPage() const { return FRoundRectPage; }
-    TSprayPage* SprayPage() const { return FSprayPage; }
-    TPolygonPage* PolygonPage() const { return FPolygonPage; }
-    TArrowPage* ArrowPage() const { return FArrowPage; }
-    TBorderPage* BorderPage() const { return FBorderPage; }
-    TSpecialBorderPage* SpecialBorderPage() const { return FSpecialBorderPage; }
-    TMultiColourPage* MultiColourPage() const { return FMultiColourPage; }
-    TFocusPage* FocusPage() const { return FFocusPage; }
-    TColoursPage* ColoursPage() const { return FColoursPage; }
-    TClipboardPage* ClipboardPage() const { return FClipboardPage; }
-    TZoomPage* ZoomPage() const { return FZoomPage; }
-    TFontPage* FontPage() const { return FFontPage; }
-    TTextPage* TextPage() const { return FTextPage; }
-    TExtraPage* ExtraPage() const { return FExtraPage; }
+    TRoundRectPage* RoundRectPage() const { return Ready(FRoundRectPage); }
+    TSprayPage* SprayPage() const { return Ready(FSprayPage); }
+    TPolygonPage* PolygonPage() const { return Ready(FPolygonPage); }
+    TArrowPage* ArrowPage() const { return Ready(FArrowPage); }
+    TBorderPage* BorderPage() const { return Ready(FBorderPage); }
+    TSpecialBorderPage* SpecialBorderPage() const { return Ready(FSpecialBorderPage); }
+    TMultiColourPage* MultiColourPage() const { return Ready(FMultiColourPage); }
+    TFocusPage* FocusPage() const { return Ready(FFocusPage); }
+    TColoursPage* ColoursPage() const { return Ready(FColoursPage); }
+    TClipboardPage* ClipboardPage() const { return Ready(FClipboardPage); }
+    TZoomPage* ZoomPage() const { return Ready(FZoomPage); }
+    TFontPage* FontPage() const { return Ready(FFontPage); }
+    TTextPage* TextPage() const { return Ready(FTextPage); }
+    TExtraPage* ExtraPage() const { return Ready(FExtraPage); }
 
-    QToolButton* InfoKnap = nullptr;
-    QPushButton* HentKnap = nullptr;
-    QPushButton* RealiserKnap = nullptr;
-    QPushButton* KlipbordKnap = nullptr;
+    QToolButton* InfoKnap() const { return Ready(FInfoKnap); }
+    QPushButton* HentKnap() const { return Ready(FHentKnap); }
+    QPushButton* RealiserKnap() const { return Ready(FRealiserKnap); }
+    QPushButton* KlipbordKnap() const { return Ready(FKlipbordKnap); }
 
     // The tool whose page is shown; -1: none (the next ShowProp builds the pages anew).
     int OldToolNr = -1;
@@ -159,8 +164,19 @@ public:
     // 0 Danish, 1 English.
     int Sprog = 0;
 
+protected:
+    void BuildControls() override;
+
 private:
+    // A control of the window, made first when it is not made yet.
+    template <typename T> T* Ready(T* const& Control) const
+    {
+        EnsureBuilt();
+        return Control;
+    }
     void BuildPages();
+    // Gives the pages just made what the window was told before they existed.
+    void CatchUp();
     TPropPage* MakePage(TToolPage Index);
     QWidget* BuildButtonBar();
     void ConnectPage(TPropPage* Page);
@@ -168,6 +184,8 @@ private:
     // Hides the pages of the tools (the zoom page too when WithZoom is set).
     void HideToolPages(bool WithZoom);
     void ShowPage(TToolPage Index, bool Active);
+    // Shows the page(s) of tool Toolnummer in place of the last tool's.
+    void ShowToolPage(int Toolnummer);
     void PageActivated();
     void UpdateButtons();
     TPropPage* MakeOtherPage(TToolPage Index);
@@ -177,6 +195,11 @@ private:
     void HentTekst(TImagePic& Image);
     void RealiserTekst(TImagePic& Image);
 
+    QTabWidget* FTpBog = nullptr;
+    QToolButton* FInfoKnap = nullptr;
+    QPushButton* FHentKnap = nullptr;
+    QPushButton* FRealiserKnap = nullptr;
+    QPushButton* FKlipbordKnap = nullptr;
     std::array<TPropPage*, PageCount> FPages {};
     TRoundRectPage* FRoundRectPage = nullptr;
     TSprayPage* FSprayPage = nullptr;
@@ -199,4 +222,13 @@ private:
     bool FEleModified = false;
     int FToolImage = -1;
     int FZoomType = 0;
+    // What the window was told before its pages were made: the last tool whose pages were to
+    // be shown, the zoom page's state, the two picked colours, the polygon's count and
+    // the commands the pages' buttons run.
+    std::optional<int> FShownTool;
+    std::optional<std::pair<bool, bool>> FShownZoom;
+    std::optional<TColor> FPixelFarve;
+    std::optional<TColor> FNyPixelFarve;
+    std::optional<int> FPolyCount;
+    std::function<QAction*(const QString& Name)> FFindCommand;
 };
