@@ -45,7 +45,9 @@ void TToolWindow::EnsureBuilt() const
 void TToolWindow::setVisible(bool Visible)
 {
     // A floating window takes its size from its controls as it is shown, so they come first.
-    if (Visible)
+    // A docked window is only marked to show with its page here (a book does so with the
+    // window of its current page); it is built once it is on the screen.
+    if (Visible && (isWindow() || (parentWidget() && parentWidget()->isVisible())))
         EnsureBuilt();
     QDialog::setVisible(Visible);
 }

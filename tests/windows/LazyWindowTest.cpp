@@ -82,19 +82,22 @@ TEST(LazyWindow, AFloatingWindowIsBuiltBeforeItTakesItsSizeFromItsControls)
 
 TEST(LazyWindow, ADockedWindowIsBuiltWhenItsPageComesToTheFrontAndShowsItsControlsAtOnce)
 {
+    // As in the main window: a book whose second page holds a dock panel, itself a book.
     TFakeWindowContext Context;
     QTabWidget Book;
     Book.addTab(new QWidget, QStringLiteral("first"));
-    auto* Page = new QWidget;
-    auto* PageLayout = new QVBoxLayout(Page);
-    Book.addTab(Page, QStringLiteral("second"));
-    auto* Window = new TLazyWindow(Context);
-    Window->setParent(Page, Qt::Widget);
-    Window->SetDocked(true);
-    PageLayout->addWidget(Window);
-
-    // Showing and polishing the book leaves the window on the page behind unbuilt.
+    auto* Panel = new QTabWidget;
+    Book.addTab(Panel, QStringLiteral("second"));
     Book.show();
+    QApplication::processEvents();
+
+    // Docked behind the page in front (the panel makes it its current page), and polished
+    // and laid out with the book, the window stays unbuilt.
+    auto* Window = new TLazyWindow(Context);
+    Window->setParent(nullptr, Qt::Widget);
+    Window->SetDocked(true);
+    Panel->addTab(Window, QStringLiteral("lazy"));
+    Book.ensurePolished();
     QApplication::processEvents();
     EXPECT_FALSE(Window->Built());
 
