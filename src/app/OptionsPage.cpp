@@ -105,6 +105,13 @@ TOptionsPage::TOptionsPage(TMainform& Main)
     : FMain(Main)
 {
     setObjectName(QStringLiteral("OptionsPage"));
+}
+
+void TOptionsPage::EnsureBuilt()
+{
+    if (FBuilt)
+        return;
+    FBuilt = true;
     auto* Row = new QHBoxLayout(this);
     Row->setContentsMargins(4, 4, 4, 4);
     Row->setSpacing(4);
@@ -116,6 +123,13 @@ TOptionsPage::TOptionsPage(TMainform& Main)
     ConnectControls();
     BindActions();
     SetSprog(FMain.Engelsk());
+    LoadFromOptions();
+    if (FFirstShown)
+        FirstShow();
+    // Made while the page is on the screen: shown with it now.
+    if (testAttribute(Qt::WA_WState_Visible))
+        for (QWidget* Child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            Child->show();
 }
 
 void TOptionsPage::BuildZoomGroup(QWidget* Col)
@@ -277,7 +291,7 @@ void TOptionsPage::BuildProgramGroup(QWidget* Col)
 
 void TOptionsPage::BindActions()
 {
-    if (!Button9->defaultAction())
+    if (FBuilt && !Button9->defaultAction())
         if (QAction* A = FMain.Action(QStringLiteral("ACloseAll")))
             Button9->setDefaultAction(A);
 }
@@ -340,6 +354,8 @@ void TOptionsPage::ConnectControls()
 
 void TOptionsPage::SetSprog(bool Engelsk)
 {
+    if (!FBuilt)
+        return;
     const auto T = [Engelsk](const char* Dansk, const char* English) {
         return QString::fromUtf8(Engelsk ? English : Dansk);
     };
@@ -401,6 +417,8 @@ void TOptionsPage::SetSprog(bool Engelsk)
 
 void TOptionsPage::LoadFromOptions()
 {
+    if (!FBuilt)
+        return;
     const TOptions& Opt = FMain.Opt;
     FLoading = true;
     opstartCheck->setChecked(Opt.HentPics);
@@ -429,12 +447,16 @@ void TOptionsPage::ShowPlacements()
 
 void TOptionsPage::showEvent(QShowEvent* Event)
 {
+    EnsureBuilt();
     ShowPlacements();
     QWidget::showEvent(Event);
 }
 
 void TOptionsPage::FirstShow()
 {
+    FFirstShown = true;
+    if (!FBuilt)
+        return;
     const TOptions& Opt = FMain.Opt;
     FLoading = true;
     // The frame style kept in the options back to the list: rtInd, rtIngen, rtUd.
@@ -451,6 +473,8 @@ void TOptionsPage::FirstShow()
 
 void TOptionsPage::FillStyles()
 {
+    if (!FBuilt)
+        return;
     const QSignalBlocker Block(designBox);
     designBox->clear();
     designBox->addItems(FMain.StyleNames());

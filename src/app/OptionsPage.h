@@ -2,7 +2,9 @@
 // record, with the preview of the colour panels' look.
 //
 // OptionsPage.cpp builds the controls and their texts; MainOptionsPage.cpp holds what the
-// controls do to the options and to the main window.
+// controls do to the options and to the main window. The controls are made when the page is
+// first shown (or EnsureBuilt is called); they then take the options record as it stands, so
+// the calls that fill them before that have nothing to do.
 #pragma once
 
 #include "platform/Colors.h"
@@ -26,6 +28,10 @@ class TOptionsPage : public QWidget
 {
 public:
     explicit TOptionsPage(TMainform& Main);
+
+    // Makes the page's controls unless they are made; the control fields are null before.
+    void EnsureBuilt();
+    bool Built() const { return FBuilt; }
 
     void SetSprog(bool Engelsk);
     // Puts the options record's values into the page's controls (after the options are read).
@@ -118,6 +124,8 @@ private:
     void ByteField(QLineEdit* Field);
 
     TMainform& FMain;
+    bool FBuilt = false;
+    bool FFirstShown = false;
     TAlmenX FPF;
     bool FLoading = false;
     QRadioButton* FSprogButtons[2] = {};

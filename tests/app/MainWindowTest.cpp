@@ -216,6 +216,7 @@ TEST_F(MainWindowTest, OptionsThatCannotBeUsedWorkAsTheirDefaults)
     EXPECT_EQ(M.Action(QStringLiteral("ANewVimlo"))->text(), QStringLiteral("Nyt billede"));
     EXPECT_EQ(M.NewSheet->Edit1->text(), QStringLiteral("200"));
     EXPECT_EQ(M.NewSheet->Edit2->text(), QStringLiteral("200"));
+    M.OptionsPage->EnsureBuilt();
     EXPECT_EQ(M.OptionsPage->jpgEdit->text(), QStringLiteral("100"));
     TVimloform* Form = NewPicture(QStringLiteral("p.bmp"));
     ASSERT_NE(Form, nullptr);

@@ -43,6 +43,7 @@ protected:
         Main->CreateToolWindows();
         Page = Main->OptionsPage;
         ASSERT_NE(Page, nullptr);
+        Page->EnsureBuilt(); // as when the user first turns to the page
     }
 
     void TearDown() override
@@ -73,6 +74,33 @@ protected:
     std::unique_ptr<TMainform> Main;
     TOptionsPage* Page = nullptr;
 };
+
+// The controls are made when the page is first turned to; they show the options as they stand
+// then, in the language then in use, with the lists the main window's first show fills.
+TEST_F(OptionsPageTest, TheControlsAreMadeWhenThePageIsFirstShownFromTheOptionsAsTheyStand)
+{
+    Main.reset();
+    Main = std::make_unique<TMainform>();
+    Main->CreateToolWindows();
+    Page = Main->OptionsPage;
+    Main->show();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Page->Built());
+    EXPECT_EQ(Page->jpgEdit, nullptr);
+
+    Main->Opt.JPGkvali = 55;
+    Main->Opt.Sprog = 1;
+    Main->SetSprog();
+    Main->topBog->setCurrentIndex(tbEgenskaber);
+    ASSERT_TRUE(Page->Built());
+    EXPECT_TRUE(Page->jpgEdit->isVisible());
+    EXPECT_EQ(Page->jpgEdit->text(), QStringLiteral("55"));
+    EXPECT_EQ(Page->jpgKnap->text(), QStringLiteral("Apply"));
+    EXPECT_TRUE(Radio(Page->sprogBox, 1)->isChecked());
+    EXPECT_GT(Page->designBox->count(), 0);
+    EXPECT_EQ(Page->designBox->currentText(), Main->designName);
+    EXPECT_EQ(Page->Button9->defaultAction(), Main->Action(QStringLiteral("ACloseAll")));
+}
 
 TEST_F(OptionsPageTest, JpegQualityIsLimitedToOneToHundred)
 {
