@@ -408,7 +408,7 @@ public:
     void StepDown();
     // Controls of the tool bars.
     QLineEdit* PenEdit = nullptr; // "Redskaber" page
-    QLineEdit* PenEdit1 = nullptr; // tool line
+    QLineEdit* PenEdit1 = nullptr; // tool line (its fields exist once EnsureToolLine ran)
     QLineEdit* stepEdit = nullptr;
     QLineEdit* Xedit = nullptr;
     QLineEdit* Yedit = nullptr;
@@ -435,7 +435,10 @@ public:
     // ---- widgets of the frame (made in MainStartup.cpp, used by the other files) ----
     QTabBar* TabCon = nullptr;
     QTabWidget* topBog = nullptr; // the tool book: pages 0..6
-    QTabWidget* bogLinje = nullptr; // the tool line
+    QTabWidget* bogLinje = nullptr; // the tool line, its pages filled when first shown
+    // Makes the tool line's buttons and fields unless they are made (done when it is first
+    // shown).
+    void EnsureToolLine();
     QTabWidget* dropbog = nullptr;
     QTabWidget* dropbogRed = nullptr;
     QTabWidget* billedBog = nullptr;
@@ -581,6 +584,9 @@ private:
     void BuildToolLine();
     void BuildIconStripClose();
     void ConnectToolBarFields();
+    void ConnectToolLineFields();
+    void ConnectPenField(QLineEdit* Edit, QLineEdit* TMainform::*Other);
+    void ConnectColourField(TColorPan* Clicked, TColorPan* TMainform::*Source, TColorPan* TMainform::*Target);
     void SetCommandTexts();
     void SetStepText(int Step);
     void SetPenEditText(QLineEdit* Edit, const QString& Text);
@@ -601,6 +607,7 @@ private:
     bool FDockRight = true;
     bool FTabsUpdating = false; // tab changes made by the program are not user choices
     bool FIdleUpdated = false;
+    bool FToolLineBuilt = false;
     std::vector<TMainAction*> FActions;
     QStringList FArguments;
     bool FClosing = false;

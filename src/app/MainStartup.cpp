@@ -799,6 +799,8 @@ bool TMainform::event(QEvent* Event)
 
 bool TMainform::eventFilter(QObject* Watched, QEvent* Event)
 {
+    if (Watched == bogLinje && Event->type() == QEvent::Show)
+        EnsureToolLine();
     if (Event->type() == QEvent::StatusTip) {
         InfoHint(static_cast<QStatusTipEvent*>(Event)->tip());
         return true;

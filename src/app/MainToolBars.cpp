@@ -7,6 +7,7 @@
 #include "app/VimloUnit.h"
 #include "controls/ColorPan.h"
 #include "controls/DigitsEdit.h"
+#include "controls/LateControls.h"
 #include "util/AlmenX.h"
 #include "util/Utf8.h"
 #include "windows/FlytUnit.h"
@@ -194,9 +195,29 @@ void TMainform::BuildToolBars()
 {
     BuildToolsPage();
     BuildOtherPage();
-    BuildToolLine();
     BuildIconStripClose();
     ConnectToolBarFields();
+    // The tool line's buttons are made when it is first shown.
+    bogLinje->installEventFilter(this);
+}
+
+void TMainform::EnsureToolLine()
+{
+    if (FToolLineBuilt)
+        return;
+    FToolLineBuilt = true;
+    BuildToolLine();
+    ConnectToolLineFields();
+    // Its fields show what their twins on the "Redskaber" page show.
+    {
+        const QSignalBlocker Block(PenEdit1);
+        PenEdit1->setText(PenEdit->text());
+    }
+    ColorPan1->FarveFelt(0, Metapan->GetColor(0));
+    ColorPan2->FarveFelt(0, Transpan->GetColor(0));
+    SetToolBarTexts();
+    for (int I = 0; I < bogLinje->count(); ++I)
+        ShowControlsMadeLate(*bogLinje->widget(I));
 }
 
 // The "Redskaber" page: the tool groups, the pen, the colour rule and the object page in a row.
@@ -474,22 +495,11 @@ void TMainform::BuildIconStripClose()
     }
 }
 
-// The fields' mirrors: the two pen width fields, the step field and the colour fields.
+// The fields' mirrors: the two pen width fields, the step field and the colour fields. The
+// tool line's fields are reached through the members, as the line is made when first shown.
 void TMainform::ConnectToolBarFields()
 {
-    // A pen width field sets the picture's pen width and the other field's text.
-    const auto PenMirror = [this](QLineEdit* Edit, QLineEdit* Other) {
-        connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Other](const QString& Text) {
-            TImagePic* Image = ActiveImage();
-            if (!Image)
-                return;
-            Image->SetPenWidth(TAlmenX().EditByte(Text));
-            Edit->setCursorPosition(int(Text.size()));
-            SetPenEditText(Other, Text);
-        });
-    };
-    PenMirror(PenEdit, PenEdit1);
-    PenMirror(PenEdit1, PenEdit);
+    ConnectPenField(PenEdit, &TMainform::PenEdit1);
     // The step field keeps a byte value and gives it to the active picture.
     connect(stepEdit, &QLineEdit::textChanged, this, [this](const QString& Text) {
         const std::uint8_t Step = TAlmenX().EditByte(Text);
@@ -499,19 +509,40 @@ void TMainform::ConnectToolBarFields()
         if (Flytform)
             Flytform->SetStepText(QString::number(Step));
     });
+    ConnectColourField(Metapan, &TMainform::Metapan, &TMainform::ColorPan1);
+    ConnectColourField(Transpan, &TMainform::Transpan, &TMainform::ColorPan2);
+}
 
-    // A click on a specific or transparent colour field puts its colour into the tool line's field
-    // (the field number is read from the tool book's panel, whichever of the two was clicked) and
-    // shows it in the colour box.
-    const auto PanelClick = [this](TColorPan* Clicked, TColorPan* Source, TColorPan* Target) {
-        Clicked->OnMus = [this, Source, Target](TKnapPan*, TMouseButton Button, int FeltNr) {
-            const TColor Colour = Source->GetColor(FeltNr);
-            Target->FarveFelt(0, Colour);
-            ShowInColourBox(Button, Colour);
-        };
+void TMainform::ConnectToolLineFields()
+{
+    ConnectPenField(PenEdit1, &TMainform::PenEdit);
+    ConnectColourField(ColorPan1, &TMainform::Metapan, &TMainform::ColorPan1);
+    ConnectColourField(ColorPan2, &TMainform::Transpan, &TMainform::ColorPan2);
+}
+
+// A pen width field sets the picture's pen width and the other field's text.
+void TMainform::ConnectPenField(QLineEdit* Edit, QLineEdit* TMainform::*Other)
+{
+    connect(Edit, &QLineEdit::textChanged, this, [this, Edit, Other](const QString& Text) {
+        TImagePic* Image = ActiveImage();
+        if (!Image)
+            return;
+        Image->SetPenWidth(TAlmenX().EditByte(Text));
+        Edit->setCursorPosition(int(Text.size()));
+        SetPenEditText(this->*Other, Text);
+    });
+}
+
+// A click on a specific or transparent colour field puts its colour into the tool line's field
+// (the field number is read from the tool book's panel, whichever of the two was clicked) and
+// shows it in the colour box.
+void TMainform::ConnectColourField(
+    TColorPan* Clicked, TColorPan* TMainform::*Source, TColorPan* TMainform::*Target)
+{
+    Clicked->OnMus = [this, Source, Target](TKnapPan*, TMouseButton Button, int FeltNr) {
+        const TColor Colour = (this->*Source)->GetColor(FeltNr);
+        if (TColorPan* Line = this->*Target)
+            Line->FarveFelt(0, Colour);
+        ShowInColourBox(Button, Colour);
     };
-    PanelClick(Metapan, Metapan, ColorPan1);
-    PanelClick(ColorPan1, Metapan, ColorPan1);
-    PanelClick(Transpan, Transpan, ColorPan2);
-    PanelClick(ColorPan2, Transpan, ColorPan2);
 }

@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "controls/ColorPan.h"
 #include "controls/DigitsEdit.h"
+#include "controls/LateControls.h"
 #include "controls/Palettes.h"
 
 #include <QButtonGroup>
@@ -126,10 +127,7 @@ void TOptionsPage::EnsureBuilt()
     LoadFromOptions();
     if (FFirstShown)
         FirstShow();
-    // Made while the page is on the screen: shown with it now.
-    if (testAttribute(Qt::WA_WState_Visible))
-        for (QWidget* Child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            Child->show();
+    ShowControlsMadeLate(*this);
 }
 
 void TOptionsPage::BuildZoomGroup(QWidget* Col)

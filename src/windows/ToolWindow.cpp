@@ -1,6 +1,7 @@
 #include "windows/ToolWindow.h"
 
 #include "app/Options.h"
+#include "controls/LateControls.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -34,12 +35,8 @@ void TToolWindow::EnsureBuilt() const
     Self.BuildControls();
     Self.SetSprog(FEngelsk);
     // Controls made while the window is on the screen (a docked window whose page has just
-    // come to the front) are shown with it now, not on the next turn of the event loop.
-    if (testAttribute(Qt::WA_WState_Visible))
-        for (QWidget* Child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (!Child->isWindow()
-                && !(Child->isHidden() && Child->testAttribute(Qt::WA_WState_ExplicitShowHide)))
-                Child->show();
+    // come to the front) are shown with it now.
+    ShowControlsMadeLate(Self);
 }
 
 void TToolWindow::setVisible(bool Visible)

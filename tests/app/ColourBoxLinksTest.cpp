@@ -37,6 +37,7 @@ protected:
         Main->Opt.GBredde = 30;
         Main->Opt.GHojde = 20;
         Main->CreateToolWindows();
+        Main->EnsureToolLine();
         Box = Main->Farveform;
     }
     ~ColourBoxLinksTest() override { Main.reset(); }

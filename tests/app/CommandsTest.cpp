@@ -37,6 +37,7 @@ protected:
         Main = std::make_unique<TMainform>();
         Main->Opt.GBredde = 60;
         Main->Opt.GHojde = 40;
+        Main->EnsureToolLine(); // as when the user shows the tool line
     }
     ~CommandsTest() override { Main.reset(); }
 
@@ -516,6 +517,44 @@ TEST_F(CommandsTest, ColourRuleCommandsFormAGroupOfThree)
         for (const char* Other : { "AMetaNormal", "AMetaFarve", "AMetaNotFarve" })
             EXPECT_EQ(A(Other)->isChecked(), qstrcmp(Other, C.Name) == 0) << C.Name << " / " << Other;
     }
+}
+
+// The tool line is made when it is first shown; its fields then show what their twins on the
+// "Redskaber" page show, in the language in use, and mirror them from then on.
+TEST_F(CommandsTest, TheToolLineMadeWhenFirstShownShowsWhatTheToolPageShows)
+{
+    Main.reset();
+    Main = std::make_unique<TMainform>();
+    Main->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Main->PenEdit1, nullptr);
+    Main->Opt.Sprog = 1;
+    Main->SetSprog();
+    TVimloform* Form = NewPicture();
+    ASSERT_NE(Form, nullptr);
+    Main->PenWidthButton(7);
+    Main->OnColourBoxColour = [](TMainform*) { return clRed; };
+    Run("AMetaBox");
+    Main->OnColourBoxColour = [](TMainform*) { return clBlue; };
+    Run("ATransColor");
+
+    Main->bogLinje->show();
+    ASSERT_NE(Main->PenEdit1, nullptr);
+    auto* Focus = Main->bogLinje->widget(0)->findChild<QToolButton*>(QStringLiteral("AFocusButton"));
+    ASSERT_NE(Focus, nullptr);
+    EXPECT_TRUE(Focus->isVisible());
+    EXPECT_EQ(Main->PenEdit1->text(), QStringLiteral("7"));
+    EXPECT_EQ(Main->ColorPan1->GetColor(0), clRed);
+    EXPECT_EQ(Main->ColorPan2->GetColor(0), clBlue);
+    auto* Caption = Main->bogLinje->findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(Caption, nullptr);
+    EXPECT_EQ(Caption->text(), QStringLiteral("Pen width"));
+
+    Main->PenEdit1->setText(QStringLiteral("9"));
+    EXPECT_EQ(Form->Image->PenWidth(), 9);
+    EXPECT_EQ(Main->PenEdit->text(), QStringLiteral("9"));
+    Main->PenWidthButton(3);
+    EXPECT_EQ(Main->PenEdit1->text(), QStringLiteral("3"));
 }
 
 TEST_F(CommandsTest, ColourBoxColourGoesToThePanelsAndThePicture)

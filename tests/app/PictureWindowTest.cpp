@@ -29,6 +29,7 @@ protected:
     {
         ASSERT_TRUE(FRoot.IsValid());
         Main = std::make_unique<TMainform>();
+        Main->EnsureToolLine();
         if (!Main->Spmform)
             Main->Spmform = new TSpmform(Main->WindowContext());
         Main->Opt.GMargenL = 12;

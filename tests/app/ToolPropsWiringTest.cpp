@@ -28,6 +28,7 @@ protected:
         Main->Opt.GBredde = 60;
         Main->Opt.GHojde = 40;
         Main->CreateToolWindows();
+        Main->EnsureToolLine();
         Main->Opstart = false; // as after the first show: the magnifier may be switched on
         Tools = Main->Tpform;
     }
