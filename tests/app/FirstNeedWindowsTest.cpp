@@ -1,12 +1,14 @@
-// The folder dialog, the picture and cliché boxes, the help window and the picture information
-// box make their controls when first needed: after the main window's first show (with a
-// picture open) none of them is built, and each command that reaches one builds it and works
-// as before. The transparency chosen in one box reaches its twin built later.
+// The folder dialog, the picture and cliché boxes, the file-name dialog, the help window and
+// the picture information box make their controls when first needed: after the main window's
+// first show (with a picture open) none of them is built, and each command that reaches one
+// builds it and works as before. The transparency chosen in one box reaches its twin built
+// later.
 #include "app/Information.h"
 #include "app/Main.h"
 #include "app/MainActions.h"
 #include "lists/BibPan.h"
 #include "lists/Biblio.h"
+#include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
 #include "picture/ImagePic.h"
@@ -45,6 +47,7 @@ protected:
         Main = std::make_unique<TMainform>();
         Main->Shared.GalBib = Remembered;
         Main->CreateToolWindows();
+        QDir().mkpath(Main->WindowContext().Folder(TProgramFolder::Cliches));
         Main->show();
         QApplication::processEvents();
         Main->Opt.GBredde = 30;
@@ -107,6 +110,21 @@ TEST_F(FirstNeedWindowsTest, NotBuiltAtStartAndBuiltByTheCommandThatNeedsThem)
             } },
         { "cliché box: the clips", M.Klicheform, [&] { M.Klicheform->BkKnapClick(); },
             [&] { EXPECT_EQ(M.Klicheform->BibPanel->Bibliotek(), M.KlipbordBib); } },
+        { "file-name dialog: the picture saved as a cliché", M.Filform,
+            [&] {
+                M.Filform->OnShowModal = [](TFilform* Dialog) {
+                    Dialog->Edit()->setText(QStringLiteral("ny"));
+                    Dialog->OkClick();
+                    return Dialog->result();
+                };
+                EXPECT_TRUE(M.Klicheform->SaveCliche());
+            },
+            [&] {
+                const QString Saved
+                    = M.WindowContext().Folder(TProgramFolder::Cliches) + QStringLiteral("/ny.bmp");
+                EXPECT_EQ(M.Filform->Filnavn(), Saved);
+                EXPECT_TRUE(QFileInfo::exists(Saved));
+            } },
         { "help window: a page", M.informationsForm, [&] { M.HelpInfoNew(QStringLiteral("Nyt")); },
             [&] {
                 EXPECT_TRUE(M.informationsForm->Visible());
