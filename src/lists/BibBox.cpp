@@ -427,17 +427,6 @@ void TBibBoks::closeEvent(QCloseEvent* Event)
     TToolWindow::closeEvent(Event);
 }
 
-void TBibBoks::setVisible(bool Visible)
-{
-    // A docked box is "shown" on its page also while the page is behind another: its controls
-    // wait for the show event that comes when the page is in front.
-    if (Visible && Docked() && !Built()) {
-        QDialog::setVisible(true);
-        return;
-    }
-    TToolWindow::setVisible(Visible);
-}
-
 bool TBibBoks::event(QEvent* Event)
 {
     if (Event->type() == QEvent::WindowActivate || Event->type() == QEvent::Enter)

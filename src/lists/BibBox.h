@@ -136,7 +136,6 @@ protected:
 
     void closeEvent(QCloseEvent* Event) override;
     bool event(QEvent* Event) override;
-    void setVisible(bool Visible) override;
 
 private:
     void SetupPainters();
