@@ -56,33 +56,6 @@ TinformationsForm::TinformationsForm(TWindowContext& Context)
     setMinimumWidth(FormWidth);
     setMaximumWidth(FormWidth);
     resize(FormWidth, FormMinHeight);
-
-    auto* Layout = new QVBoxLayout(this);
-    Layout->setContentsMargins(0, 0, 0, 0);
-    Layout->setSpacing(0);
-    BuildToolBar();
-    Layout->addWidget(ToolBar);
-    // A thin strip under the tool bar.
-    auto* Strip = new QFrame(this);
-    Strip->setObjectName(QStringLiteral("InfoStrip"));
-    Strip->setFixedHeight(4);
-    Strip->setStyleSheet(QStringLiteral(
-        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3a6ea5, stop:1 #c8dcf0);"));
-    Layout->addWidget(Strip);
-
-    Web = new QTextBrowser(this);
-    Web->setObjectName(QStringLiteral("Web"));
-    Web->setOpenLinks(false);
-    Web->setOpenExternalLinks(false);
-    connect(Web, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) { FollowLink(Link); });
-    connect(Web, &QTextBrowser::highlighted, this, [this](const QUrl& Link) { LinkUnderPointer(Link); });
-    Layout->addWidget(Web, 1);
-
-    infobar = new QStatusBar(this);
-    infobar->setObjectName(QStringLiteral("infobar"));
-    infobar->setSizeGripEnabled(false);
-    Layout->addWidget(infobar);
-
     SetPlace({});
     ApplyPlace();
     Context.Subscribe(TContextEvent::LanguageChanged, this, [this] {
@@ -92,10 +65,40 @@ TinformationsForm::TinformationsForm(TWindowContext& Context)
         dontDoIt = true;
         LoadHjemmeside(FShownPage);
     });
-    UpdateActions();
+    BuildWhenNeeded();
 }
 
 TinformationsForm::~TinformationsForm() = default;
+
+void TinformationsForm::BuildControls()
+{
+    auto* Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    BuildToolBar();
+    Layout->addWidget(FToolBar);
+    // A thin strip under the tool bar.
+    auto* Strip = new QFrame(this);
+    Strip->setObjectName(QStringLiteral("InfoStrip"));
+    Strip->setFixedHeight(4);
+    Strip->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #3a6ea5, stop:1 #c8dcf0);"));
+    Layout->addWidget(Strip);
+
+    FWeb = new QTextBrowser(this);
+    FWeb->setObjectName(QStringLiteral("Web"));
+    FWeb->setOpenLinks(false);
+    FWeb->setOpenExternalLinks(false);
+    connect(FWeb, &QTextBrowser::anchorClicked, this, [this](const QUrl& Link) { FollowLink(Link); });
+    connect(FWeb, &QTextBrowser::highlighted, this, [this](const QUrl& Link) { LinkUnderPointer(Link); });
+    Layout->addWidget(FWeb, 1);
+
+    Finfobar = new QStatusBar(this);
+    Finfobar->setObjectName(QStringLiteral("infobar"));
+    Finfobar->setSizeGripEnabled(false);
+    Layout->addWidget(Finfobar);
+    UpdateActions();
+}
 
 QAction* TinformationsForm::HistoryAction(const QString& Hint, int Icon, void (TinformationsForm::*Move)())
 {
@@ -108,41 +111,41 @@ QAction* TinformationsForm::HistoryAction(const QString& Hint, int Icon, void (T
 
 void TinformationsForm::BuildToolBar()
 {
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setIconSize(QSize(16, 16));
-    ToolBar->installEventFilter(this);
-    aHisClear = new QAction(QStringLiteral("Nulstil: 0"), this);
-    aHisClear->setObjectName(QStringLiteral("aHisClear"));
-    aHisClear->setStatusTip(QStringLiteral("Start forfra med besøgte sider"));
-    aHisClear->setToolTip(aHisClear->statusTip());
-    connect(aHisClear, &QAction::triggered, this, [this] { ClearHistory(); });
-    aFirst = HistoryAction(
+    FToolBar = new QToolBar(this);
+    FToolBar->setObjectName(QStringLiteral("ToolBar"));
+    FToolBar->setIconSize(QSize(16, 16));
+    FToolBar->installEventFilter(this);
+    FaHisClear = new QAction(QStringLiteral("Nulstil: 0"), this);
+    FaHisClear->setObjectName(QStringLiteral("aHisClear"));
+    FaHisClear->setStatusTip(QStringLiteral("Start forfra med besøgte sider"));
+    FaHisClear->setToolTip(FaHisClear->statusTip());
+    connect(FaHisClear, &QAction::triggered, this, [this] { ClearHistory(); });
+    FaFirst = HistoryAction(
         QStringLiteral("Gå til første"), QStyle::SP_MediaSkipBackward, &TinformationsForm::GoFirst);
-    aBack = HistoryAction(QStringLiteral("Gå tilbage"), QStyle::SP_ArrowBack, &TinformationsForm::GoBack);
-    aForward
+    FaBack = HistoryAction(QStringLiteral("Gå tilbage"), QStyle::SP_ArrowBack, &TinformationsForm::GoBack);
+    FaForward
         = HistoryAction(QStringLiteral("Gå frem"), QStyle::SP_ArrowForward, &TinformationsForm::GoForward);
-    aLast = HistoryAction(
+    FaLast = HistoryAction(
         QStringLiteral("Gå til sidste"), QStyle::SP_MediaSkipForward, &TinformationsForm::GoLast);
-    aFirst->setObjectName(QStringLiteral("aFirst"));
-    aBack->setObjectName(QStringLiteral("aBack"));
-    aForward->setObjectName(QStringLiteral("aForward"));
-    aLast->setObjectName(QStringLiteral("aLast"));
+    FaFirst->setObjectName(QStringLiteral("aFirst"));
+    FaBack->setObjectName(QStringLiteral("aBack"));
+    FaForward->setObjectName(QStringLiteral("aForward"));
+    FaLast->setObjectName(QStringLiteral("aLast"));
 
-    ToolBar->addAction(aHisClear);
-    ToolBar->addSeparator();
-    ToolBar->addAction(aFirst);
-    ToolBar->addAction(aBack);
-    ToolBar->addSeparator();
-    ToolBar->addAction(aForward);
-    ToolBar->addAction(aLast);
-    ToolBar->addSeparator();
-    for (QAction* A : { aFirst, aBack, aForward, aLast })
-        if (QWidget* Button = ToolBar->widgetForAction(A))
+    FToolBar->addAction(FaHisClear);
+    FToolBar->addSeparator();
+    FToolBar->addAction(FaFirst);
+    FToolBar->addAction(FaBack);
+    FToolBar->addSeparator();
+    FToolBar->addAction(FaForward);
+    FToolBar->addAction(FaLast);
+    FToolBar->addSeparator();
+    for (QAction* A : { FaFirst, FaBack, FaForward, FaLast })
+        if (QWidget* Button = FToolBar->widgetForAction(A))
             Button->setCursor(Qt::PointingHandCursor);
     for (const char* Topic : TopicButtons) {
         const QString Page = QString::fromUtf8(Topic);
-        QAction* A = ToolBar->addAction(Page);
+        QAction* A = FToolBar->addAction(Page);
         A->setStatusTip(Page);
         connect(
             A, &QAction::triggered, this, [this, Page] { LoadHjemmeside(Page + QStringLiteral(".html")); });
@@ -173,6 +176,7 @@ void TinformationsForm::HelpInfoNew(const QString& S)
 
 void TinformationsForm::LoadHjemmeside(const QString& aHjemmeside)
 {
+    EnsureBuilt();
     QString Path = PageFolder() + aHjemmeside;
     if (!QFileInfo(Path).isFile() && Context().Engelsk()) {
         // No English page: the Danish one.
@@ -182,12 +186,12 @@ void TinformationsForm::LoadHjemmeside(const QString& aHjemmeside)
     }
     Hjemmeside = Path;
     globalUrl.clear();
-    infobar->clearMessage();
+    Finfobar->clearMessage();
     if (aHjemmeside.isEmpty() || !QFileInfo(Path).isFile()) {
         ShowMissingPage(aHjemmeside);
         return;
     }
-    Web->setSource(QUrl::fromLocalFile(Path));
+    FWeb->setSource(QUrl::fromLocalFile(Path));
     FShownPage = aHjemmeside;
     PageCompleted(aHjemmeside);
 }
@@ -196,10 +200,10 @@ void TinformationsForm::ShowMissingPage(const QString& Name)
 {
     dontDoIt = false;
     FShownPage.clear();
-    Web->setHtml(Context()
-                     .Tekst(QStringLiteral("<h2>Siden blev ikke fundet</h2><p>%1</p>"),
-                         QStringLiteral("<h2>The page was not found</h2><p>%1</p>"))
-                     .arg(Escaped(Name)));
+    FWeb->setHtml(Context()
+                      .Tekst(QStringLiteral("<h2>Siden blev ikke fundet</h2><p>%1</p>"),
+                          QStringLiteral("<h2>The page was not found</h2><p>%1</p>"))
+                      .arg(Escaped(Name)));
     UpdateActions();
 }
 
@@ -222,7 +226,6 @@ void TinformationsForm::AddToHistory(const QString& Name)
         }
     urlSL.append(Name);
     urlIndex = int(urlSL.size()) - 1;
-    aHisClear->setText(QStringLiteral("Nulstil: %1").arg(urlSL.size()));
 }
 
 // ---- the history ----
@@ -263,7 +266,6 @@ void TinformationsForm::GoLast()
 
 void TinformationsForm::ClearHistory()
 {
-    aHisClear->setText(QStringLiteral("Nulstil: 0"));
     urlSL.clear();
     urlIndex = -1;
     UpdateActions();
@@ -271,19 +273,23 @@ void TinformationsForm::ClearHistory()
 
 void TinformationsForm::UpdateActions()
 {
+    if (!Built())
+        return;
     const int Count = int(urlSL.size());
-    aFirst->setEnabled(Count >= 2 && urlIndex >= 1);
-    aBack->setEnabled(urlIndex > 0);
-    aForward->setEnabled(urlIndex >= 0 && urlIndex < Count - 1);
-    aLast->setEnabled(Count >= 2 && urlIndex < Count - 1);
-    aHisClear->setEnabled(Count > 1);
+    FaHisClear->setText(QStringLiteral("Nulstil: %1").arg(Count));
+    FaFirst->setEnabled(Count >= 2 && urlIndex >= 1);
+    FaBack->setEnabled(urlIndex > 0);
+    FaForward->setEnabled(urlIndex >= 0 && urlIndex < Count - 1);
+    FaLast->setEnabled(Count >= 2 && urlIndex < Count - 1);
+    FaHisClear->setEnabled(Count > 1);
 }
 
 // ---- links ----
 
 QString TinformationsForm::PageOfLink(const QUrl& Link) const
 {
-    const QUrl Base = Web->source().isValid() ? Web->source() : QUrl::fromLocalFile(PageFolder());
+    EnsureBuilt();
+    const QUrl Base = FWeb->source().isValid() ? FWeb->source() : QUrl::fromLocalFile(PageFolder());
     const QUrl Target = Base.resolved(Link);
     if (!Target.isLocalFile())
         return {};
@@ -301,18 +307,19 @@ QString TinformationsForm::PageOfLink(const QUrl& Link) const
 
 void TinformationsForm::FollowLink(const QUrl& Link)
 {
+    EnsureBuilt();
     if (Link.isRelative() && Link.path().isEmpty() && Link.hasFragment()) {
-        Web->scrollToAnchor(Link.fragment());
+        FWeb->scrollToAnchor(Link.fragment());
         return;
     }
     const QString Page = PageOfLink(Link);
     if (!Page.isEmpty()) {
         LoadHjemmeside(Page);
         if (Link.hasFragment())
-            Web->scrollToAnchor(Link.fragment());
+            FWeb->scrollToAnchor(Link.fragment());
         return;
     }
-    const QUrl Base = Web->source().isValid() ? Web->source() : QUrl::fromLocalFile(PageFolder());
+    const QUrl Base = FWeb->source().isValid() ? FWeb->source() : QUrl::fromLocalFile(PageFolder());
     const QUrl Target = Base.resolved(Link);
     if (Target.isValid() && !Target.isLocalFile())
         ShellServices().OpenUrl(Target.toString(QUrl::FullyEncoded));
@@ -320,12 +327,12 @@ void TinformationsForm::FollowLink(const QUrl& Link)
 
 void TinformationsForm::LinkUnderPointer(const QUrl& Link)
 {
-    infobar->clearMessage();
+    Finfobar->clearMessage();
     globalUrl.clear();
     if (!Link.isValid() || Link.isEmpty())
         return;
     globalUrl = Link.toString();
-    infobar->showMessage(globalUrl);
+    Finfobar->showMessage(globalUrl);
 }
 
 // ---- place ----
@@ -387,7 +394,7 @@ bool TinformationsForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     // The hints of the window's own buttons go to its status bar.
     if (Event->type() == QEvent::StatusTip) {
-        infobar->showMessage(static_cast<QStatusTipEvent*>(Event)->tip());
+        Finfobar->showMessage(static_cast<QStatusTipEvent*>(Event)->tip());
         return true;
     }
     return TToolWindow::eventFilter(Watched, Event);

@@ -75,16 +75,42 @@ public:
     bool dontDoIt = false;
     QStringList urlSL; // the history: page file names, oldest first
 
-    QToolBar* ToolBar = nullptr;
-    QAction* aHisClear = nullptr;
-    QAction* aFirst = nullptr;
-    QAction* aBack = nullptr;
-    QAction* aForward = nullptr;
-    QAction* aLast = nullptr;
-    QTextBrowser* Web = nullptr;
-    QStatusBar* infobar = nullptr;
+    // The history actions and the page browser, built first.
+    QAction* aHisClear() const
+    {
+        EnsureBuilt();
+        return FaHisClear;
+    }
+    QAction* aFirst() const
+    {
+        EnsureBuilt();
+        return FaFirst;
+    }
+    QAction* aBack() const
+    {
+        EnsureBuilt();
+        return FaBack;
+    }
+    QAction* aForward() const
+    {
+        EnsureBuilt();
+        return FaForward;
+    }
+    QAction* aLast() const
+    {
+        EnsureBuilt();
+        return FaLast;
+    }
+    QTextBrowser* Web() const
+    {
+        EnsureBuilt();
+        return FWeb;
+    }
 
 protected:
+    // The tool bar, the page browser and the status bar: made when the window is first shown
+    // or a page is first loaded.
+    void BuildControls() override;
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -99,5 +125,13 @@ private:
     void LinkUnderPointer(const QUrl& Link);
     void StoreOnClose();
 
+    QToolBar* FToolBar = nullptr;
+    QAction* FaHisClear = nullptr;
+    QAction* FaFirst = nullptr;
+    QAction* FaBack = nullptr;
+    QAction* FaForward = nullptr;
+    QAction* FaLast = nullptr;
+    QTextBrowser* FWeb = nullptr;
+    QStatusBar* Finfobar = nullptr;
     QString FShownPage; // the page shown (a file name in the page folder); empty when none
 };

@@ -60,17 +60,9 @@ TBibBoks::TBibBoks(TWindowContext& Context, const QString& DanishCaption, const 
     FAntalL = std::clamp<std::int32_t>(OptL, 1, MaxFeltSide);
     FHints = new TPageHints([this](const QString& Hint) { this->Context().InfoHint(Hint); }, this);
     SetupPainters();
-    BuildPanel();
-    BuildCounts();
-    BuildFields();
-    BuildCommands();
-    ConnectPanel();
-    AddHints();
-    // The question box of this window, deleted with it.
-    FSpm = new TSpmform(Context);
-    FSpm->setParent(this, FSpm->windowFlags());
     setMinimumSize(495, 212);
     Context.Subscribe(TContextEvent::ActivePictureChanged, this, [this] { UpdateActions(); });
+    BuildWhenNeeded();
 }
 
 TBibBoks::~TBibBoks()
@@ -79,6 +71,19 @@ TBibBoks::~TBibBoks()
     delete BibRul;
     delete BibPanel;
     delete StepPan;
+}
+
+void TBibBoks::BuildControls()
+{
+    BuildPanel();
+    BuildCounts();
+    BuildFields();
+    BuildCommands();
+    ConnectPanel();
+    AddHints();
+    // The question box of this window, deleted with it.
+    FSpm = new TSpmform(Context());
+    FSpm->setParent(this, FSpm->windowFlags());
 }
 
 void TBibBoks::SetupPainters()
@@ -302,6 +307,8 @@ QToolButton* TBibBoks::CommandButton(QAction*& Action, std::function<void()> Wor
 void TBibBoks::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     FHints->SetEngelsk(Engelsk);
     BibPanel->SetSprog(Engelsk ? stEngelsk : stDansk);
     tf2->setText(Tekst("Filnavn", "Filename"));
@@ -326,6 +333,7 @@ void TBibBoks::ShowCounts()
 
 void TBibBoks::ColumnsPlus()
 {
+    EnsureBuilt();
     if (FAntalV >= BibPanel->MostColumns()) {
         Context().InfoHint(Tekst("Der er ikke plads til flere felter", "There is no room for more fields"));
         return;
@@ -336,6 +344,7 @@ void TBibBoks::ColumnsPlus()
 
 void TBibBoks::RowsPlus()
 {
+    EnsureBuilt();
     if (FAntalL >= BibPanel->MostRows()) {
         Context().InfoHint(Tekst("Der er ikke plads til flere felter", "There is no room for more fields"));
         return;
@@ -346,6 +355,7 @@ void TBibBoks::RowsPlus()
 
 void TBibBoks::ColumnsMinus()
 {
+    EnsureBuilt();
     if (FAntalV <= 1) {
         FAntalV = 1;
         Context().InfoHint(Tekst("Et felt er mindste feltantal", "One is the smallest number"));
@@ -357,6 +367,7 @@ void TBibBoks::ColumnsMinus()
 
 void TBibBoks::RowsMinus()
 {
+    EnsureBuilt();
     if (FAntalL <= 1) {
         FAntalL = 1;
         Context().InfoHint(Tekst("Et felt er mindste feltantal", "One is the smallest number"));
@@ -370,6 +381,7 @@ void TBibBoks::RowsMinus()
 
 void TBibBoks::LayOutAndRead(bool Tell)
 {
+    EnsureBuilt();
     LoadingChanged(true);
     BibPanel->NyeFelterVL(FAntalV, FAntalL);
     // The panel may hold fewer fields than asked for when it has no room for them.
@@ -409,7 +421,8 @@ void TBibBoks::LoadingChanged(bool Loading)
 
 void TBibBoks::closeEvent(QCloseEvent* Event)
 {
-    BibPanel->StopLoading();
+    if (Built())
+        BibPanel->StopLoading();
     Context().InfoHint(QStringLiteral(" "));
     TToolWindow::closeEvent(Event);
 }
@@ -425,6 +438,7 @@ bool TBibBoks::event(QEvent* Event)
 
 void TBibBoks::Select(int FeltNr)
 {
+    EnsureBuilt();
     FFilnavn = BibPanel->GetFilnavn(FeltNr, true);
     if (FFilnavn.isEmpty()) {
         ClearSelection();
@@ -465,7 +479,7 @@ bool TBibBoks::InsertSelected()
         return false;
     }
     const bool OldTrans = Image->MetaTrans();
-    Image->SetMetaTrans(transCheck->isChecked());
+    Image->SetMetaTrans(Context().Settings().transInsert);
     const bool Inserted = Image->InsertPic(FFilnavn);
     Image->SetMetaTrans(OldTrans);
     if (!Inserted)
@@ -499,15 +513,13 @@ void TBibBoks::ActOnSelected()
 
 void TBibBoks::SetTransparent(bool Value)
 {
+    // A box not built yet takes the state from the settings when it is built.
     Context().Settings().transInsert = Value;
-    if (transCheck->isChecked() != Value) {
-        const QSignalBlocker Quiet(transCheck);
-        transCheck->setChecked(Value);
-    }
-    if (FTwin && FTwin->transCheck->isChecked() != Value) {
-        const QSignalBlocker Quiet(FTwin->transCheck);
-        FTwin->transCheck->setChecked(Value);
-    }
+    for (TBibBoks* Box : { static_cast<TBibBoks*>(this), FTwin.data() })
+        if (Box && Box->Built() && Box->transCheck->isChecked() != Value) {
+            const QSignalBlocker Quiet(Box->transCheck);
+            Box->transCheck->setChecked(Value);
+        }
 }
 
 // ---- the wastebasket ----
@@ -546,6 +558,7 @@ bool TBibBoks::MoveToTrash(const QStringList& Files)
 
 void TBibBoks::DeleteSelected()
 {
+    EnsureBuilt();
     if (!SelectedExists()) {
         TellNoPicture();
         return;
@@ -564,6 +577,7 @@ void TBibBoks::DeleteSelected()
 
 void TBibBoks::DeleteAll()
 {
+    EnsureBuilt();
     if (BibPanel->AntalIalt() <= 0)
         return;
     if (Spm(Tekst("Skal alle filer", "All files"),
@@ -581,6 +595,8 @@ void TBibBoks::DeleteAll()
 
 void TBibBoks::UpdateActions()
 {
+    if (!Built())
+        return;
     ADelete->setEnabled(SelectedExists());
     ADeleteAll->setEnabled(BibPanel->Antal() > 0);
     DelKnap->setEnabled(ADelete->isEnabled() || ADeleteAll->isEnabled());

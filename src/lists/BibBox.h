@@ -77,6 +77,8 @@ public:
     // The enabled state of the commands after the active picture and the chosen file.
     virtual void UpdateActions();
 
+    // The controls, made when the box is first shown or a member above first needs them
+    // (null before; a box that reads a folder builds them first).
     TBibPan* BibPanel = nullptr;
     TRulskakt* BibRul = nullptr;
     QToolButton* BVknapPlus = nullptr;
@@ -100,6 +102,9 @@ public:
     QAction* ADeleteAll = nullptr;
 
 protected:
+    // The panel, the counts, the fields and the commands; a box builds its own buttons and
+    // the layout after them. Nothing reads a folder here.
+    void BuildControls() override;
     // The name Navnfelt shows for a file name without folder.
     virtual QString ShownName(const QString& Name) const { return Name; }
     // The help page of the information button.

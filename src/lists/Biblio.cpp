@@ -59,7 +59,7 @@ TBibform::TBibform(TWindowContext& Context)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.BBoxX, .Y = &O.BBoxY });
-    BuildControls();
+    BuildWhenNeeded();
     ApplyPlace();
     setSizeGripEnabled(false);
     SetSprog(Context.Engelsk());
@@ -69,52 +69,52 @@ TBibform::~TBibform() = default;
 
 void TBibform::BuildControls()
 {
-    DrevBox = new QComboBox(this);
+    FDrevBox = new QComboBox(this);
     FModel = new QFileSystemModel(this);
     FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
     FModel->setRootPath(QStringLiteral("/"));
-    BibBox = new QTreeView(this);
-    BibBox->setModel(FModel);
+    FBibBox = new QTreeView(this);
+    FBibBox->setModel(FModel);
     for (int Column = 1; Column < FModel->columnCount(); ++Column)
-        BibBox->hideColumn(Column);
-    BibBox->header()->hide();
-    BibBox->setMinimumSize(220, 260);
-    FilBox = new QListWidget(this);
-    FilBox->setMinimumSize(180, 260);
-    FilBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    bibFelt = InfoField(this);
-    FilEdit = InfoField(this);
+        FBibBox->hideColumn(Column);
+    FBibBox->header()->hide();
+    FBibBox->setMinimumSize(220, 260);
+    FFilBox = new QListWidget(this);
+    FFilBox->setMinimumSize(180, 260);
+    FFilBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    FbibFelt = InfoField(this);
+    FFilEdit = InfoField(this);
     FPreviewRamme->SetArt(rtInd);
-    Preview = new TBilCompo(this);
-    Preview->SetRammeYdre(FPreviewRamme.get());
-    Preview->setFixedSize(PreviewWidth, PreviewHeight);
-    okKnap = new QPushButton(QStringLiteral("Ok"), this);
-    lukKnap = new QPushButton(this);
-    okKnap->setDefault(true);
+    FPreview = new TBilCompo(this);
+    FPreview->SetRammeYdre(FPreviewRamme.get());
+    FPreview->setFixedSize(PreviewWidth, PreviewHeight);
+    FokKnap = new QPushButton(QStringLiteral("Ok"), this);
+    FlukKnap = new QPushButton(this);
+    FokKnap->setDefault(true);
 
     connect(
-        DrevBox, &QComboBox::activated, this, [this](int Index) { ChooseDrive(DrevBox->itemText(Index)); });
-    connect(BibBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        FDrevBox, &QComboBox::activated, this, [this](int Index) { ChooseDrive(FDrevBox->itemText(Index)); });
+    connect(FBibBox->selectionModel(), &QItemSelectionModel::currentChanged, this,
         [this](const QModelIndex& Current) {
             if (Current.isValid() && FModel->filePath(Current) != FValgt)
                 ChooseFolder(FModel->filePath(Current));
         });
     connect(
-        FilBox, &QListWidget::currentTextChanged, this, [this](const QString& Name) { ChooseFile(Name); });
-    connect(okKnap, &QPushButton::clicked, this, [this] { accept(); });
-    connect(lukKnap, &QPushButton::clicked, this, [this] { reject(); });
+        FFilBox, &QListWidget::currentTextChanged, this, [this](const QString& Name) { ChooseFile(Name); });
+    connect(FokKnap, &QPushButton::clicked, this, [this] { accept(); });
+    connect(FlukKnap, &QPushButton::clicked, this, [this] { reject(); });
 
     auto* Lists = new QGridLayout;
-    Lists->addWidget(bibFelt, 0, 0);
-    Lists->addWidget(FilEdit, 0, 1);
-    Lists->addWidget(DrevBox, 1, 0);
-    Lists->addWidget(BibBox, 2, 0);
-    Lists->addWidget(FilBox, 1, 1, 2, 1);
-    Lists->addWidget(Preview, 1, 2, 2, 1, Qt::AlignTop);
+    Lists->addWidget(FbibFelt, 0, 0);
+    Lists->addWidget(FFilEdit, 0, 1);
+    Lists->addWidget(FDrevBox, 1, 0);
+    Lists->addWidget(FBibBox, 2, 0);
+    Lists->addWidget(FFilBox, 1, 1, 2, 1);
+    Lists->addWidget(FPreview, 1, 2, 2, 1, Qt::AlignTop);
     auto* Buttons = new QHBoxLayout;
     Buttons->addStretch();
-    Buttons->addWidget(okKnap);
-    Buttons->addWidget(lukKnap);
+    Buttons->addWidget(FokKnap);
+    Buttons->addWidget(FlukKnap);
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(8, 8, 8, 8);
     Whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -125,12 +125,14 @@ void TBibform::BuildControls()
 void TBibform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
-    lukKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
+    if (!Built())
+        return;
+    FlukKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
 }
 
 void TBibform::FillDrives()
 {
-    DrevBox->clear();
+    FDrevBox->clear();
     QStringList Roots;
     for (const QStorageInfo& Volume : QStorageInfo::mountedVolumes())
         if (Volume.isValid() && Volume.isReady() && !Roots.contains(Volume.rootPath()))
@@ -138,22 +140,23 @@ void TBibform::FillDrives()
     if (!Roots.contains(QStringLiteral("/")))
         Roots.prepend(QStringLiteral("/"));
     Roots.sort();
-    DrevBox->addItems(Roots);
+    FDrevBox->addItems(Roots);
 }
 
 void TBibform::ChooseDrive(const QString& Root)
 {
-    BibBox->setRootIndex(FModel->index(Root));
+    FBibBox->setRootIndex(FModel->index(Root));
     ChooseFolder(Root);
 }
 
 int TBibform::ShowModal()
 {
+    EnsureBuilt();
     FillDrives();
     const QString Start = QFileInfo(FBibliotek).isDir() ? QDir(FBibliotek).absolutePath() : QDir::homePath();
     const QString Volume = VolumeOf(Start);
-    DrevBox->setCurrentText(Volume);
-    BibBox->setRootIndex(FModel->index(Volume));
+    FDrevBox->setCurrentText(Volume);
+    FBibBox->setRootIndex(FModel->index(Volume));
     ChooseFolder(Start);
     if (OnShowModal)
         return OnShowModal(this);
@@ -162,36 +165,38 @@ int TBibform::ShowModal()
 
 void TBibform::ChooseFolder(const QString& Folder)
 {
+    EnsureBuilt();
     FValgt = Folder;
-    bibFelt->setText(QDir::toNativeSeparators(Folder));
+    FbibFelt->setText(QDir::toNativeSeparators(Folder));
     const QModelIndex Index = FModel->index(Folder);
-    if (Index.isValid() && BibBox->currentIndex() != Index) {
-        BibBox->setCurrentIndex(Index);
-        BibBox->scrollTo(Index);
+    if (Index.isValid() && FBibBox->currentIndex() != Index) {
+        FBibBox->setCurrentIndex(Index);
+        FBibBox->scrollTo(Index);
     }
     const QString Volume = VolumeOf(Folder);
-    if (DrevBox->currentText() != Volume && DrevBox->findText(Volume) >= 0)
-        DrevBox->setCurrentText(Volume);
+    if (FDrevBox->currentText() != Volume && FDrevBox->findText(Volume) >= 0)
+        FDrevBox->setCurrentText(Volume);
     ListFiles();
 }
 
 void TBibform::ListFiles()
 {
-    const QSignalBlocker Quiet(FilBox);
-    FilBox->clear();
+    const QSignalBlocker Quiet(FFilBox);
+    FFilBox->clear();
     const QIcon Icon = style()->standardIcon(QStyle::SP_FileIcon);
     for (const QString& Name : TBibPan::ListFiles(FValgt, ftBegge))
-        FilBox->addItem(new QListWidgetItem(Icon, Name));
-    FilEdit->setText(PictureFileMasks().join(u';'));
+        FFilBox->addItem(new QListWidgetItem(Icon, Name));
+    FFilEdit->setText(PictureFileMasks().join(u';'));
 }
 
 void TBibform::ChooseFile(const QString& Name)
 {
     if (Name.isEmpty())
         return;
-    FilEdit->setText(Name);
+    EnsureBuilt();
+    FFilEdit->setText(Name);
     // A file that cannot be shown leaves the preview as it was.
-    Preview->LoadBitmap(QDir(FValgt).filePath(Name));
+    FPreview->LoadBitmap(QDir(FValgt).filePath(Name));
 }
 
 void TBibform::accept()

@@ -46,21 +46,51 @@ public:
     void ChooseFile(const QString& Name);
     void accept() override; // "Ok": Bibliotek := the folder chosen
 
-    QComboBox* DrevBox = nullptr;
-    QTreeView* BibBox = nullptr;
-    QListWidget* FilBox = nullptr;
-    QLineEdit* bibFelt = nullptr;
-    QLineEdit* FilEdit = nullptr;
-    TBilCompo* Preview = nullptr;
-    QPushButton* okKnap = nullptr;
-    QPushButton* lukKnap = nullptr;
+    // The controls others reach, built first.
+    QListWidget* FilBox() const
+    {
+        EnsureBuilt();
+        return FFilBox;
+    }
+    QLineEdit* bibFelt() const
+    {
+        EnsureBuilt();
+        return FbibFelt;
+    }
+    QLineEdit* FilEdit() const
+    {
+        EnsureBuilt();
+        return FFilEdit;
+    }
+    TBilCompo* Preview() const
+    {
+        EnsureBuilt();
+        return FPreview;
+    }
+    QPushButton* lukKnap() const
+    {
+        EnsureBuilt();
+        return FlukKnap;
+    }
+
+protected:
+    // The controls and the folder model: the model starts watching the file system, so they
+    // wait until the dialog is first shown.
+    void BuildControls() override;
 
 private:
-    void BuildControls();
     void FillDrives();
     void ChooseDrive(const QString& Root);
     void ListFiles();
 
+    QComboBox* FDrevBox = nullptr;
+    QTreeView* FBibBox = nullptr;
+    QListWidget* FFilBox = nullptr;
+    QLineEdit* FbibFelt = nullptr;
+    QLineEdit* FFilEdit = nullptr;
+    TBilCompo* FPreview = nullptr;
+    QPushButton* FokKnap = nullptr;
+    QPushButton* FlukKnap = nullptr;
     QFileSystemModel* FModel = nullptr;
     std::unique_ptr<TRammeGrundX> FPreviewRamme;
     QString FBibliotek;

@@ -17,31 +17,31 @@ TFilform::TFilform(TWindowContext& Context)
 {
     setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setMinimumSize(180, 340);
-    BuildControls();
+    BuildWhenNeeded();
     SetSprog(Context.Engelsk());
 }
 
 void TFilform::BuildControls()
 {
-    navnLabel = new QLabel(this);
-    Edit = new QLineEdit(this);
-    filListen = new QListWidget(this);
-    okKnap = new QPushButton(QStringLiteral("Ok"), this);
-    lukKnap = new QPushButton(this);
-    okKnap->setDefault(true);
-    connect(filListen, &QListWidget::itemClicked, this,
+    FnavnLabel = new QLabel(this);
+    FEdit = new QLineEdit(this);
+    FfilListen = new QListWidget(this);
+    FokKnap = new QPushButton(QStringLiteral("Ok"), this);
+    FlukKnap = new QPushButton(this);
+    FokKnap->setDefault(true);
+    connect(FfilListen, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* Item) { FileClicked(Item->text()); });
-    connect(okKnap, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(lukKnap, &QPushButton::clicked, this, [this] { reject(); });
+    connect(FokKnap, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FlukKnap, &QPushButton::clicked, this, [this] { reject(); });
 
     auto* Buttons = new QHBoxLayout;
-    Buttons->addWidget(okKnap);
-    Buttons->addWidget(lukKnap);
+    Buttons->addWidget(FokKnap);
+    Buttons->addWidget(FlukKnap);
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(6, 6, 6, 6);
-    Whole->addWidget(navnLabel);
-    Whole->addWidget(Edit);
-    Whole->addWidget(filListen, 1);
+    Whole->addWidget(FnavnLabel);
+    Whole->addWidget(FEdit);
+    Whole->addWidget(FfilListen, 1);
     Whole->addLayout(Buttons);
 }
 
@@ -49,17 +49,20 @@ void TFilform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
     FSprog = Engelsk ? 1 : 0;
-    navnLabel->setText(Tekst("Filnavn", "Filename"));
-    lukKnap->setText(Tekst("Annuller", "Cancel"));
+    if (!Built())
+        return;
+    FnavnLabel->setText(Tekst("Filnavn", "Filename"));
+    FlukKnap->setText(Tekst("Annuller", "Cancel"));
 }
 
 void TFilform::SetTekst(std::uint8_t Sprog, const QString& Cap, const QString& OkCap, const QString& CanCap)
 {
+    EnsureBuilt();
     FSprog = Sprog;
     setWindowTitle(Cap);
-    okKnap->setText(OkCap);
-    lukKnap->setText(CanCap);
-    navnLabel->setText(Tekst("Filnavn", "Filename"));
+    FokKnap->setText(OkCap);
+    FlukKnap->setText(CanCap);
+    FnavnLabel->setText(Tekst("Filnavn", "Filename"));
 }
 
 QString TFilform::Tekst(const char* Dansk, const char* English) const
@@ -75,8 +78,9 @@ void TFilform::SetFolder(const QString& Value)
 
 void TFilform::ListFolder()
 {
-    filListen->clear();
-    filListen->addItems(QDir(FFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    EnsureBuilt();
+    FfilListen->clear();
+    FfilListen->addItems(QDir(FFolder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
 QString TFilform::TargetOf(const QString& Typed) const
@@ -93,13 +97,14 @@ int TFilform::ShowModal()
     ListFolder();
     if (OnShowModal)
         return OnShowModal(this);
-    Edit->setFocus();
+    FEdit->setFocus();
     return exec();
 }
 
 void TFilform::FileClicked(const QString& Name)
 {
-    Edit->setText(Name);
+    EnsureBuilt();
+    FEdit->setText(Name);
 }
 
 QString TFilform::ExistsText(bool English, const QString& Name)
@@ -111,14 +116,15 @@ QString TFilform::ExistsText(bool English, const QString& Name)
 
 void TFilform::OkClick()
 {
+    EnsureBuilt();
     FFilnavn.clear();
-    const QString Path = TargetOf(Edit->text());
+    const QString Path = TargetOf(FEdit->text());
     if (Path.isEmpty()) {
         ShowMessage(Tekst("Der mangler et filnavn", "There is no filename"));
         return;
     }
     if (QFileInfo::exists(Path)) {
-        Edit->clear();
+        FEdit->clear();
         const QString Name = QFileInfo(Path).fileName();
         ShowMessage(ExistsText(FSprog != 0, Name));
         return;

@@ -51,17 +51,42 @@ public:
     void OkClick();
     void reject() override; // the cancel button, Escape and the close button
 
-    QLabel* navnLabel = nullptr;
-    QLineEdit* Edit = nullptr;
-    QListWidget* filListen = nullptr;
-    QPushButton* okKnap = nullptr;
-    QPushButton* lukKnap = nullptr;
+    // The controls others reach, built first.
+    QLabel* navnLabel() const
+    {
+        EnsureBuilt();
+        return FnavnLabel;
+    }
+    QLineEdit* Edit() const
+    {
+        EnsureBuilt();
+        return FEdit;
+    }
+    QListWidget* filListen() const
+    {
+        EnsureBuilt();
+        return FfilListen;
+    }
+    QPushButton* lukKnap() const
+    {
+        EnsureBuilt();
+        return FlukKnap;
+    }
+
+protected:
+    // The name field, the file list and the buttons: made when the dialog is first shown or
+    // first pointed at a folder.
+    void BuildControls() override;
 
 private:
-    void BuildControls();
     void ListFolder();
     QString Tekst(const char* Dansk, const char* English) const;
 
+    QLabel* FnavnLabel = nullptr;
+    QLineEdit* FEdit = nullptr;
+    QListWidget* FfilListen = nullptr;
+    QPushButton* FokKnap = nullptr;
+    QPushButton* FlukKnap = nullptr;
     QString FFilnavn;
     QString FFolder;
     std::uint8_t FSprog = 0;

@@ -26,14 +26,20 @@ TGalForm::TGalForm(TWindowContext& Context)
         .Shown = &O.GBoxVis,
         .Panel = TDockPanel::billedBog,
         .StartShow = TStartShow::Always });
+    ApplyPlace();
+    SetSprog(Context.Engelsk());
+}
+
+void TGalForm::BuildControls()
+{
+    TBibBoks::BuildControls();
     BuildButtons();
     BuildLayout({ BibKnap, NytBibKnap }, { InsKnap, OkKnap, OpenAllKnap }, BibFelt);
     SetFolderButtons({ BibKnap, NytBibKnap });
     // The folder is remembered, not read: the box stays empty until the user reads it.
-    BibPanel->SetBibliotek(Context.Settings().GalBib);
-    BibFelt->setText(QDir::toNativeSeparators(Context.Settings().GalBib));
-    ApplyPlace();
-    SetSprog(Context.Engelsk());
+    const QString& GalBib = Context().Settings().GalBib;
+    BibPanel->SetBibliotek(GalBib);
+    BibFelt->setText(QDir::toNativeSeparators(GalBib));
     UpdateActions();
 }
 
@@ -63,6 +69,11 @@ void TGalForm::BuildButtons()
 void TGalForm::SetSprog(bool Engelsk)
 {
     TBibBoks::SetSprog(Engelsk);
+    // The folder dialog follows the box's language, also before the box is built.
+    if (FBibform)
+        FBibform->SetSprog(Engelsk);
+    if (!Built())
+        return;
     BibKnap->setText(Tekst("Bibliotek", "Library"));
     NytBibKnap->setText(Tekst("Nyt", "New"));
     AInsPic->setText(Tekst("Indsæt", "Insert"));
@@ -72,12 +83,11 @@ void TGalForm::SetSprog(bool Engelsk)
     transCheck->setToolTip(Tekst("Indsæt transparent", "Insert transparent"));
     DelKnap->setText(Tekst("Slet fil", "Delete file"));
     ADeleteAll->setText(Tekst("Slet alle...", "Delete all..."));
-    if (FBibform)
-        FBibform->SetSprog(Engelsk);
 }
 
 QString TGalForm::Folder() const
 {
+    EnsureBuilt();
     return BibPanel->Bibliotek();
 }
 
@@ -91,6 +101,7 @@ void TGalForm::BibKnapClick()
 
 void TGalForm::NytBibKnapClick()
 {
+    EnsureBuilt();
     if (MedStep() || !FBibform)
         return;
     const QPointer<TGalForm> Self(this);
@@ -108,6 +119,7 @@ void TGalForm::NytBibKnapClick()
 
 void TGalForm::OpenAll()
 {
+    EnsureBuilt();
     // Opening lets the event loop run; the list is taken first.
     QStringList Files;
     for (int I = 0; I < int(BibPanel->Bil().size()); ++I)

@@ -39,6 +39,7 @@ public:
     QToolButton* OpenAllKnap = nullptr;
 
 protected:
+    void BuildControls() override;
     QString HelpPage() const override { return QStringLiteral("Billedboks"); }
 
 private:

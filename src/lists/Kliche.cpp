@@ -28,11 +28,16 @@ TKlicheform::TKlicheform(TWindowContext& Context)
         .Shown = &O.KBoxVis,
         .Panel = TDockPanel::billedBog,
         .StartShow = TStartShow::Always });
+    ApplyPlace();
+    SetSprog(Context.Engelsk());
+}
+
+void TKlicheform::BuildControls()
+{
+    TBibBoks::BuildControls();
     BuildButtons();
     BuildLayout({ BAknap, BkKnap, BkKnap2 }, { okKnap, openKnap, ikKnap });
     SetFolderButtons({ BAknap, BkKnap, BkKnap2 });
-    ApplyPlace();
-    SetSprog(Context.Engelsk());
     UpdateActions();
 }
 
@@ -63,6 +68,8 @@ void TKlicheform::BuildButtons()
 void TKlicheform::SetSprog(bool Engelsk)
 {
     TBibBoks::SetSprog(Engelsk);
+    if (!Built())
+        return;
     BAknap->setText(Tekst("Indlæs klicheer", "Load clichés"));
     BkKnap->setText(Tekst("Indlæs personlige klip", "Load personal clips"));
     BkKnap2->setText(Tekst("Indlæs medfølgende klip", "Load included clips"));
@@ -84,6 +91,7 @@ QString TKlicheform::ShownName(const QString& Name) const
 
 void TKlicheform::ShowFolder(const QString& Folder)
 {
+    EnsureBuilt();
     BibPanel->SetBibliotek(Folder);
     LayOutAndRead(true);
 }

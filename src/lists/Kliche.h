@@ -43,6 +43,7 @@ public:
     QToolButton* ikKnap = nullptr;
 
 protected:
+    void BuildControls() override;
     QString ShownName(const QString& Name) const override;
     QString HelpPage() const override { return QStringLiteral("Klicheboks"); }
 

@@ -13,34 +13,39 @@ TInfForm::TInfForm(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Billede information"), QStringLiteral("Picture information"))
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    infoListe = new QTableWidget(RowCount, 2, this);
-    infoListe->horizontalHeader()->hide();
-    infoListe->verticalHeader()->hide();
-    infoListe->setShowGrid(true);
-    infoListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    infoListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    infoListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    infoListe->setColumnWidth(0, 70);
-    infoListe->horizontalHeader()->setStretchLastSection(true);
-    infoListe->verticalHeader()->setDefaultSectionSize(infoListe->fontMetrics().height() + 4);
+    BuildWhenNeeded();
+    SetSprog(false);
+}
+
+void TInfForm::BuildControls()
+{
+    FinfoListe = new QTableWidget(RowCount, 2, this);
+    FinfoListe->horizontalHeader()->hide();
+    FinfoListe->verticalHeader()->hide();
+    FinfoListe->setShowGrid(true);
+    FinfoListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FinfoListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FinfoListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    FinfoListe->setColumnWidth(0, 70);
+    FinfoListe->horizontalHeader()->setStretchLastSection(true);
+    FinfoListe->verticalHeader()->setDefaultSectionSize(FinfoListe->fontMetrics().height() + 4);
     for (int Row = 0; Row < RowCount; ++Row)
         for (int Column = 0; Column < 2; ++Column)
-            infoListe->setItem(Row, Column, new QTableWidgetItem);
+            FinfoListe->setItem(Row, Column, new QTableWidgetItem);
 
-    okKnap = new QPushButton(this);
-    connect(okKnap, &QPushButton::clicked, this, &QDialog::accept);
-    okKnap->setDefault(true);
+    FokKnap = new QPushButton(this);
+    connect(FokKnap, &QPushButton::clicked, this, &QDialog::accept);
+    FokKnap->setDefault(true);
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(6, 6, 6, 6);
-    Layout->addWidget(infoListe, 1);
-    Layout->addWidget(okKnap, 0, Qt::AlignRight);
+    Layout->addWidget(FinfoListe, 1);
+    Layout->addWidget(FokKnap, 0, Qt::AlignRight);
     // The seven rows without scrolling.
     const int Rows
-        = RowCount * infoListe->verticalHeader()->defaultSectionSize() + 2 * infoListe->frameWidth() + 2;
-    infoListe->setMinimumHeight(Rows);
+        = RowCount * FinfoListe->verticalHeader()->defaultSectionSize() + 2 * FinfoListe->frameWidth() + 2;
+    FinfoListe->setMinimumHeight(Rows);
     resize(std::max(226, minimumSizeHint().width() + 100), std::max(162, minimumSizeHint().height()));
-    SetSprog(false);
 }
 
 void TInfForm::SetSprog(bool Engelsk)
@@ -50,20 +55,24 @@ void TInfForm::SetSprog(bool Engelsk)
     static const char* const English[RowCount]
         = { "Filename", "Width", "Height", "Palette", "Size", "Date", "Time" };
     TToolWindow::SetSprog(Engelsk);
-    okKnap->setText(Engelsk ? QStringLiteral("Close") : QStringLiteral("Luk"));
+    if (!Built())
+        return;
+    FokKnap->setText(Engelsk ? QStringLiteral("Close") : QStringLiteral("Luk"));
     for (int Row = 0; Row < RowCount; ++Row)
         SetCell(Row, 0, QString::fromUtf8(Engelsk ? English[Row] : Dansk[Row]));
 }
 
 QString TInfForm::Cell(int Row, int Column) const
 {
-    const QTableWidgetItem* Item = infoListe->item(Row, Column);
+    EnsureBuilt();
+    const QTableWidgetItem* Item = FinfoListe->item(Row, Column);
     return Item ? Item->text() : QString();
 }
 
 void TInfForm::SetCell(int Row, int Column, const QString& Text)
 {
-    if (QTableWidgetItem* Item = infoListe->item(Row, Column))
+    EnsureBuilt();
+    if (QTableWidgetItem* Item = FinfoListe->item(Row, Column))
         Item->setText(Text);
 }
 
@@ -88,7 +97,8 @@ void TInfForm::ShowModal()
         ShowHook(*this);
         return;
     }
+    EnsureBuilt(); // the box is centred with its own size
     CentreOnMain();
-    okKnap->setFocus();
+    FokKnap->setFocus();
     exec();
 }

@@ -29,10 +29,26 @@ public:
     void ShowModal();
     static std::function<void(TInfForm& Box)> ShowHook;
 
-    QTableWidget* infoListe = nullptr;
-    QPushButton* okKnap = nullptr;
+    // The list and its button, built first.
+    QTableWidget* infoListe() const
+    {
+        EnsureBuilt();
+        return FinfoListe;
+    }
+    QPushButton* okKnap() const
+    {
+        EnsureBuilt();
+        return FokKnap;
+    }
+
+protected:
+    // The list and its button: made when the box is first shown or a row first reached.
+    void BuildControls() override;
 
 private:
     QString Cell(int Row, int Column) const;
     void SetCell(int Row, int Column, const QString& Text);
+
+    QTableWidget* FinfoListe = nullptr;
+    QPushButton* FokKnap = nullptr;
 };

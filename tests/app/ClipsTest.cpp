@@ -76,6 +76,8 @@ TEST_F(ClipsTest, ClipsFollowTheCounterAndTheClicheBoxShowsThem)
 
 TEST_F(ClipsTest, TheBoxesOfTheProgramShareTheirTransparency)
 {
+    Main->GalForm->EnsureBuilt();
+    Main->Klicheform->EnsureBuilt();
     Main->GalForm->transCheck->setChecked(true);
     EXPECT_TRUE(Main->Klicheform->transCheck->isChecked());
     EXPECT_TRUE(Main->Shared.transInsert);

@@ -65,7 +65,7 @@ protected:
         QDir().mkpath(QFileInfo(Path).path());
         WriteBytes(Path, (QStringLiteral("<html><body>") + Body + QStringLiteral("</body></html>")).toUtf8());
     }
-    QString Shown() const { return Form->Web->toPlainText().trimmed(); }
+    QString Shown() const { return Form->Web()->toPlainText().trimmed(); }
     struct TEnabled
     {
         bool First, Back, Forward, Last, Clear;
@@ -73,8 +73,8 @@ protected:
     };
     TEnabled Enabled() const
     {
-        return { Form->aFirst->isEnabled(), Form->aBack->isEnabled(), Form->aForward->isEnabled(),
-            Form->aLast->isEnabled(), Form->aHisClear->isEnabled() };
+        return { Form->aFirst()->isEnabled(), Form->aBack()->isEnabled(), Form->aForward()->isEnabled(),
+            Form->aLast()->isEnabled(), Form->aHisClear()->isEnabled() };
     }
 
     TFakeWindowContext Context;
@@ -92,7 +92,7 @@ TEST_F(InformationTest, APageVisitedAgainMovesToTheEndOfTheHistory)
         Form->HelpInfoNew(QString::fromLatin1(Name));
     EXPECT_EQ(Form->urlSL, (QStringList { QStringLiteral("Egenskaber.html"), QStringLiteral("Nyt.html") }));
     EXPECT_EQ(Form->urlIndex, 1);
-    EXPECT_EQ(Form->aHisClear->text(), QStringLiteral("Nulstil: 2"));
+    EXPECT_EQ(Form->aHisClear()->text(), QStringLiteral("Nulstil: 2"));
     EXPECT_TRUE(Form->Visible());
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Nyt billede")));
     // The same page in other letter case is the same entry.
@@ -108,20 +108,20 @@ TEST_F(InformationTest, HistoryMovesShowTheirPageWithoutAddingIt)
     Form->LoadHjemmeside(QStringLiteral("Fokus.html"));
     EXPECT_EQ(Enabled(), (TEnabled { true, true, false, false, true }));
 
-    Form->aBack->trigger();
+    Form->aBack()->trigger();
     EXPECT_EQ(Form->urlIndex, 1);
     EXPECT_EQ(Shown(), QStringLiteral("Egenskaber"));
     EXPECT_EQ(Form->urlSL.size(), 3);
     EXPECT_EQ(Enabled(), (TEnabled { true, true, true, true, true }));
 
-    Form->aFirst->trigger();
+    Form->aFirst()->trigger();
     EXPECT_EQ(Form->urlIndex, 0);
     EXPECT_TRUE(Shown().startsWith(QStringLiteral("Nyt billede")));
     EXPECT_EQ(Enabled(), (TEnabled { false, false, true, true, true }));
 
-    Form->aForward->trigger();
+    Form->aForward()->trigger();
     EXPECT_EQ(Shown(), QStringLiteral("Egenskaber"));
-    Form->aLast->trigger();
+    Form->aLast()->trigger();
     EXPECT_EQ(Form->urlIndex, 2);
     EXPECT_EQ(Shown(), QStringLiteral("Fokus"));
     EXPECT_EQ(Form->urlSL,
@@ -129,14 +129,14 @@ TEST_F(InformationTest, HistoryMovesShowTheirPageWithoutAddingIt)
             QStringLiteral("Nyt.html"), QStringLiteral("Egenskaber.html"), QStringLiteral("Fokus.html") }));
 
     // A new page after a move back is added at the end.
-    Form->aFirst->trigger();
+    Form->aFirst()->trigger();
     Form->LoadHjemmeside(QStringLiteral("Fokus.html"));
     EXPECT_EQ(Form->urlIndex, 2);
 
-    Form->aHisClear->trigger();
+    Form->aHisClear()->trigger();
     EXPECT_TRUE(Form->urlSL.isEmpty());
     EXPECT_EQ(Form->urlIndex, -1);
-    EXPECT_EQ(Form->aHisClear->text(), QStringLiteral("Nulstil: 0"));
+    EXPECT_EQ(Form->aHisClear()->text(), QStringLiteral("Nulstil: 0"));
     EXPECT_EQ(Enabled(), (TEnabled { false, false, false, false, false }));
 }
 

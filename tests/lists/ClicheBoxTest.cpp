@@ -47,7 +47,7 @@ protected:
     // Types Name, presses OK and returns the result (empty: the dialog stayed open).
     QString Ok(const QString& Name)
     {
-        Dialog->Edit->setText(Name);
+        Dialog->Edit()->setText(Name);
         Dialog->OkClick();
         return Dialog->Filnavn();
     }
@@ -97,20 +97,20 @@ TEST_F(FileNameDialogTest, AnExistingNameIsRefusedInTheDialogsLanguage)
 {
     ASSERT_TRUE(WriteBytes(Folder + QStringLiteral("/hus.bmp"), "x"));
     Dialog->SetFolder(Folder);
-    ASSERT_EQ(Dialog->filListen->count(), 1);
-    Dialog->FileClicked(Dialog->filListen->item(0)->text());
-    EXPECT_EQ(Dialog->Edit->text(), QStringLiteral("hus.bmp"));
+    ASSERT_EQ(Dialog->filListen()->count(), 1);
+    Dialog->FileClicked(Dialog->filListen()->item(0)->text());
+    EXPECT_EQ(Dialog->Edit()->text(), QStringLiteral("hus.bmp"));
 
     EXPECT_TRUE(Ok(QStringLiteral("hus.jpg")).isEmpty());
     ASSERT_EQ(Messages->Requests.size(), 1u);
     EXPECT_EQ(
         Messages->Requests[0].Text, QStringLiteral("Filen: hus.bmp eksisterer.\nIndfør et andet filnavn."));
-    EXPECT_TRUE(Dialog->Edit->text().isEmpty());
+    EXPECT_TRUE(Dialog->Edit()->text().isEmpty());
 
     Dialog->SetTekst(1, QStringLiteral("Cliché names"), QStringLiteral("Ok"), QStringLiteral("Cancel"));
     EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Cliché names"));
-    EXPECT_EQ(Dialog->navnLabel->text(), QStringLiteral("Filename"));
-    EXPECT_EQ(Dialog->lukKnap->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(Dialog->navnLabel()->text(), QStringLiteral("Filename"));
+    EXPECT_EQ(Dialog->lukKnap()->text(), QStringLiteral("Cancel"));
     EXPECT_TRUE(Ok(QStringLiteral("hus")).isEmpty());
     EXPECT_EQ(Messages->Requests.back().Text, QStringLiteral("The file: hus.bmp exsists.\nMake a new name."));
     EXPECT_TRUE(Ok(QString()).isEmpty());
@@ -212,7 +212,7 @@ TEST_F(ClicheBoxTest, SavingTheFocusWritesANewClicheAndReadsTheShownFolderAgain)
     int Asked = 0;
     Names->OnShowModal = [&Asked](TFilform* Dialog) {
         ++Asked;
-        Dialog->Edit->setText(QStringLiteral("hjerte"));
+        Dialog->Edit()->setText(QStringLiteral("hjerte"));
         Dialog->OkClick();
         return Dialog->result();
     };
@@ -233,7 +233,7 @@ TEST_F(ClicheBoxTest, SavingTheFocusWritesANewClicheAndReadsTheShownFolderAgain)
     Names->OnShowModal = [&Asked](TFilform* Dialog) {
         if (++Asked > 1)
             return int(QDialog::Rejected);
-        Dialog->Edit->setText(QStringLiteral("ny"));
+        Dialog->Edit()->setText(QStringLiteral("ny"));
         Dialog->OkClick();
         WriteBytes(Dialog->Filnavn(), "someone else's");
         return Dialog->result();
@@ -255,7 +255,7 @@ TEST_F(ClicheBoxTest, AClicheThatCannotBeWrittenIsReportedAndNotListed)
     ASSERT_TRUE(QDir(Cliches).removeRecursively());
     ASSERT_TRUE(WriteBytes(Cliches, "not a folder"));
     Names->OnShowModal = [](TFilform* Dialog) {
-        Dialog->Edit->setText(QStringLiteral("pil"));
+        Dialog->Edit()->setText(QStringLiteral("pil"));
         Dialog->OkClick();
         return Dialog->result();
     };

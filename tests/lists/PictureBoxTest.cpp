@@ -471,6 +471,7 @@ TEST_F(PictureBoxTest, TheTwoTransparencyBoxesShowOneState)
     Context.Shared.transInsert = true;
     MakeBox();
     TKlicheform Cliches(Context);
+    Cliches.EnsureBuilt();
     Box->SetTwin(&Cliches);
     Cliches.SetTwin(Box.get());
     EXPECT_TRUE(Box->transCheck->isChecked()) << "the remembered state";
@@ -493,13 +494,13 @@ TEST_F(PictureBoxTest, TheFolderDialogListsPicturesAndKeepsTheFolderOnCancel)
     Dialog.OnShowModal = [](TBibform*) { return int(QDialog::Rejected); };
     EXPECT_EQ(Dialog.ShowModal(), int(QDialog::Rejected));
     EXPECT_EQ(Dialog.Bibliotek(), Folder);
-    ASSERT_EQ(Dialog.FilBox->count(), 1);
-    EXPECT_EQ(Dialog.FilBox->item(0)->text(), QStringLiteral("a.BMP"));
-    EXPECT_TRUE(Dialog.FilEdit->text().startsWith(QStringLiteral("*.bmp;*.jpg")));
-    Dialog.FilBox->setCurrentRow(0);
-    EXPECT_EQ(Dialog.FilEdit->text(), QStringLiteral("a.BMP"));
-    ASSERT_FALSE(Dialog.Preview->NoBitmap()) << "capitals do not hide the preview";
-    EXPECT_EQ(Dialog.Preview->RealBredde(), 30);
+    ASSERT_EQ(Dialog.FilBox()->count(), 1);
+    EXPECT_EQ(Dialog.FilBox()->item(0)->text(), QStringLiteral("a.BMP"));
+    EXPECT_TRUE(Dialog.FilEdit()->text().startsWith(QStringLiteral("*.bmp;*.jpg")));
+    Dialog.FilBox()->setCurrentRow(0);
+    EXPECT_EQ(Dialog.FilEdit()->text(), QStringLiteral("a.BMP"));
+    ASSERT_FALSE(Dialog.Preview()->NoBitmap()) << "capitals do not hide the preview";
+    EXPECT_EQ(Dialog.Preview()->RealBredde(), 30);
 
     const QString Other = File("sub.bmp");
     Dialog.OnShowModal = [Other](TBibform* D) {
@@ -516,7 +517,7 @@ TEST_F(PictureBoxTest, TheFolderDialogListsPicturesAndKeepsTheFolderOnCancel)
     };
     Dialog.ShowModal();
     EXPECT_EQ(Dialog.Bibliotek(), Other);
-    EXPECT_EQ(Dialog.bibFelt->text(), QDir::toNativeSeparators(Other));
+    EXPECT_EQ(Dialog.bibFelt()->text(), QDir::toNativeSeparators(Other));
 }
 
 TEST_F(PictureBoxTest, TextsInBothLanguages)
@@ -541,7 +542,7 @@ TEST_F(PictureBoxTest, TextsInBothLanguages)
         { "transCheck", [&] { return Box->transCheck->toolTip(); }, "Indsæt transparent",
             "Insert transparent" },
         { "folder dialog", [&] { return Folders->windowTitle(); }, "Vælg bibliotek", "Choose library" },
-        { "its cancel", [&] { return Folders->lukKnap->text(); }, "Annuller", "Cancel" },
+        { "its cancel", [&] { return Folders->lukKnap()->text(); }, "Annuller", "Cancel" },
     };
     for (const bool English : { true, false }) {
         Context.English = English;

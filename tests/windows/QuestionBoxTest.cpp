@@ -168,12 +168,12 @@ TEST_F(QuestionBoxTest, SecondBoxAnswersOkOnlyWithJa)
 TEST_F(QuestionBoxTest, InformationBoxRowsInBothLanguages)
 {
     TInfForm Box(Main->WindowContext());
-    ASSERT_EQ(Box.infoListe->rowCount(), 7);
-    ASSERT_EQ(Box.infoListe->columnCount(), 2);
-    EXPECT_EQ(Box.infoListe->columnWidth(0), 70);
-    EXPECT_TRUE(Box.infoListe->showGrid());
-    EXPECT_FALSE(Box.infoListe->horizontalHeader()->isVisible());
-    EXPECT_EQ(Box.infoListe->editTriggers(), QAbstractItemView::NoEditTriggers);
+    ASSERT_EQ(Box.infoListe()->rowCount(), 7);
+    ASSERT_EQ(Box.infoListe()->columnCount(), 2);
+    EXPECT_EQ(Box.infoListe()->columnWidth(0), 70);
+    EXPECT_TRUE(Box.infoListe()->showGrid());
+    EXPECT_FALSE(Box.infoListe()->horizontalHeader()->isVisible());
+    EXPECT_EQ(Box.infoListe()->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     const QStringList Dansk { QStringLiteral("Filnavn"), QStringLiteral("Bredde"), QStringLiteral("Højde"),
         QStringLiteral("Palette"), QStringLiteral("Størelse"), QStringLiteral("Dato"),
@@ -186,7 +186,7 @@ TEST_F(QuestionBoxTest, InformationBoxRowsInBothLanguages)
         Box.SetSprog(Engelsk);
         EXPECT_EQ(Box.windowTitle(),
             Engelsk ? QStringLiteral("Picture information") : QStringLiteral("Billede information"));
-        EXPECT_EQ(Box.okKnap->text(), Engelsk ? QStringLiteral("Close") : QStringLiteral("Luk"));
+        EXPECT_EQ(Box.okKnap()->text(), Engelsk ? QStringLiteral("Close") : QStringLiteral("Luk"));
         for (int Row = 0; Row < 7; ++Row) {
             EXPECT_EQ(Box.RowName(Row), (Engelsk ? English : Dansk)[Row]) << Row;
             // The language switch leaves the values alone.
@@ -201,7 +201,7 @@ TEST_F(QuestionBoxTest, InformationBoxRowsInBothLanguages)
 TEST_F(QuestionBoxTest, InformationBoxClosesWithLuk)
 {
     TInfForm Box(Main->WindowContext());
-    WhenShown(Box, [&Box] { Box.okKnap->click(); });
+    WhenShown(Box, [&Box] { Box.okKnap()->click(); });
     Box.ShowModal();
     EXPECT_FALSE(Box.isVisible());
 
