@@ -2,6 +2,7 @@
 // "Information" buttons, the help menu entries and the favourites' commands.
 #include "app/Information.h"
 #include "app/Main.h"
+#include "app/OptionsPage.h"
 #include "app/VimloUnit.h"
 #include "lists/FavDirUnit.h"
 #include "lists/FavListBox.h"
@@ -135,6 +136,7 @@ TEST_F(StartPageTest, InformationButtonsOpenTheirTopic)
         { "infoButton", "Nyt.html", 4, 0 },
         { "infoButton2", "Andre funktioner.html", 5, 3 },
     };
+    Main->OptionsPage->EnsureBuilt(); // its button exists once the page has been turned to
     for (const auto& Case : Cases) {
         auto* Button = Main->findChild<QPushButton*>(U(Case.Button));
         ASSERT_NE(Button, nullptr) << Case.Button;
