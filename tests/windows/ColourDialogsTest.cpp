@@ -191,8 +191,8 @@ TEST(AdjustDialogTest, LimitsClampEveryChannelOfThePicture)
         Context.SetActive(Pic.get());
         const int Values[] = { C.MaxR, C.MaxG, C.MaxB, C.MinR, C.MinG, C.MinB };
         for (int I = 0; I < 3; ++I) {
-            Type(Just.Maximum[std::size_t(I)], QString::number(Values[I]));
-            Type(Just.Minimum[std::size_t(I)], QString::number(Values[I + 3]));
+            Type(Just.Maximum()[std::size_t(I)], QString::number(Values[I]));
+            Type(Just.Minimum()[std::size_t(I)], QString::number(Values[I + 3]));
         }
         Just.JusterFarver();
         EXPECT_TRUE(AreaIs(Pic->Picture(), Rect(0, 0, 3, 2), C.Result));
@@ -206,14 +206,14 @@ TEST(AdjustDialogTest, FieldsShaftsButtonAndTexts)
     TFakeWindowContext Context;
     TJustform Just(Context);
     for (int I = 0; I < 3; ++I) {
-        EXPECT_EQ(Just.Maximum[std::size_t(I)]->Position(), 255);
-        EXPECT_EQ(Just.Minimum[std::size_t(I)]->Position(), 0);
+        EXPECT_EQ(Just.Maximum()[std::size_t(I)]->Position(), 255);
+        EXPECT_EQ(Just.Minimum()[std::size_t(I)]->Position(), 0);
     }
-    Type(Just.Maximum[1], QStringLiteral("300"));
-    EXPECT_EQ(Just.Maximum[1]->Edit->text(), QStringLiteral("255"));
-    Just.Minimum[2]->Shaft->Redraw(); // shown, as when the user moves it
-    Just.Minimum[2]->Shaft->SetPosition(77);
-    EXPECT_EQ(Just.Minimum[2]->Edit->text(), QStringLiteral("77"));
+    Type(Just.Maximum()[1], QStringLiteral("300"));
+    EXPECT_EQ(Just.Maximum()[1]->Edit->text(), QStringLiteral("255"));
+    Just.Minimum()[2]->Shaft->Redraw(); // shown, as when the user moves it
+    Just.Minimum()[2]->Shaft->SetPosition(77);
+    EXPECT_EQ(Just.Minimum()[2]->Edit->text(), QStringLiteral("77"));
     Just.JusterFarver(); // no picture: nothing happens
 
     // The button shows and runs the command it is given.
@@ -221,22 +221,22 @@ TEST(AdjustDialogTest, FieldsShaftsButtonAndTexts)
     int Runs = 0;
     QObject::connect(&Apply, &QAction::triggered, [&] { ++Runs; });
     Just.SetApplyAction(&Apply);
-    EXPECT_EQ(Just.ApplyKnap->text(), QStringLiteral("Reguler"));
-    Just.ApplyKnap->click();
+    EXPECT_EQ(Just.ApplyKnap()->text(), QStringLiteral("Reguler"));
+    Just.ApplyKnap()->click();
     EXPECT_EQ(Runs, 1);
     Apply.setEnabled(false);
-    EXPECT_FALSE(Just.ApplyKnap->isEnabled());
+    EXPECT_FALSE(Just.ApplyKnap()->isEnabled());
 
     Just.SetSprog(true);
     EXPECT_EQ(Just.windowTitle(), QStringLiteral("Adjust colors"));
-    EXPECT_EQ(Just.MaxGroup->title(), QStringLiteral("Maximum of red, green and blue"));
-    EXPECT_EQ(Just.MinGroup->title(), QStringLiteral("Minimum of red, green and blue"));
-    EXPECT_EQ(Just.Navne[4]->text(), QStringLiteral("Green"));
+    EXPECT_EQ(Just.MaxGroup()->title(), QStringLiteral("Maximum of red, green and blue"));
+    EXPECT_EQ(Just.MinGroup()->title(), QStringLiteral("Minimum of red, green and blue"));
+    EXPECT_EQ(Just.Navne()[4]->text(), QStringLiteral("Green"));
     Just.SetSprog(false);
     EXPECT_EQ(Just.windowTitle(), QStringLiteral("Juster farver"));
-    EXPECT_EQ(Just.MaxGroup->title(), QStringLiteral("Maximum af rød, grøn og blå"));
-    EXPECT_EQ(Just.MinGroup->title(), QStringLiteral("Minimum af rød, grøn og blå"));
-    EXPECT_EQ(Just.Navne[0]->text(), QStringLiteral("Rød"));
+    EXPECT_EQ(Just.MaxGroup()->title(), QStringLiteral("Maximum af rød, grøn og blå"));
+    EXPECT_EQ(Just.MinGroup()->title(), QStringLiteral("Minimum af rød, grøn og blå"));
+    EXPECT_EQ(Just.Navne()[0]->text(), QStringLiteral("Rød"));
 }
 
 // ---- the reduction-degree dialog ----
