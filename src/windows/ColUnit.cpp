@@ -98,17 +98,6 @@ void TColform::BuildControls()
         FSortform->SetPalette(0, FColPal);
 }
 
-void TColform::setVisible(bool Visible)
-{
-    // Docked, the box is shown at start on a page behind the colour box: it is built when that
-    // page comes to the front (its show event), not when it is marked shown.
-    if (Visible && Docked() && !Built()) {
-        QDialog::setVisible(true);
-        return;
-    }
-    TToolWindow::setVisible(Visible);
-}
-
 void TColform::SetupPainters()
 {
     FRammeIndNoA.SetArt(rtInd);

@@ -91,7 +91,6 @@ public:
 
 protected:
     void BuildControls() override;
-    void setVisible(bool Visible) override;
 
 private:
     void SetupPainters();

@@ -43,7 +43,8 @@ protected:
     {
         Main = std::make_unique<TMainform>();
         Main->Opt.Sprog = 1; // English: a window built later speaks the language in use
-        // Shown at start, the palette box's page comes to the front for a moment, which builds it.
+        // The palette box closed at the last close (shown, it is built at start: the first show
+        // brings each docked window's page to the front in turn).
         Main->Opt.CBoxVis = false;
         Main->CreateToolWindows();
         Main->SetSprog();
