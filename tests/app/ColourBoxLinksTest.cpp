@@ -240,8 +240,8 @@ TEST_F(ColourBoxLinksTest, SortButtonSortsTheLargePaletteInTheSortDialog)
     EXPECT_TRUE(Main->Sortform->Visible());
     Main->Sortform->SorterFarvePalette(1);
     TColFelt Expected = NamedPalette28();
-    SortWeighted(Expected, Main->Sortform->Weights[0]->Position(), Main->Sortform->Weights[1]->Position(),
-        Main->Sortform->Weights[2]->Position());
+    SortWeighted(Expected, Main->Sortform->Weights()[0]->Position(), Main->Sortform->Weights()[1]->Position(),
+        Main->Sortform->Weights()[2]->Position());
     EXPECT_EQ(Box->BigSpal->FeltCol(), Expected);
 }
 

@@ -129,7 +129,7 @@ TEST_F(ColourDialogCommandsTest, PaletteBoxWorksWithTheMainWindowsDialogs)
     TColorPan* Pal = Main->Colform->ColPal();
     Pal->FarveFelt(0, RGB(0, 0, 255));
     Pal->FarveFelt(1, RGB(0, 255, 0));
-    Main->Sortform->RealiserKnap->click();
+    Main->Sortform->RealiserKnap()->click();
     EXPECT_EQ(Pal->GetColor(0), RGB(255, 255, 0)) << "yellow weighs most with 8, 16, 1";
     EXPECT_EQ(Pal->GetColor(15), RGB(0, 0, 128)) << "navy the least";
 
@@ -179,7 +179,7 @@ TEST_F(ColourDialogCommandsTest, ColourBoxAndPaletteBoxWorkTogether)
     Colour->SortPalette();
     EXPECT_EQ(Main->Sortform->Palnummer(), 1);
     EXPECT_TRUE(Main->Sortform->Visible());
-    Main->Sortform->RealiserKnap->click();
+    Main->Sortform->RealiserKnap()->click();
     EXPECT_EQ(Colour->BigSpal->GetColor(0), clLime) << "green weighs most with 8, 16, 1";
     EXPECT_EQ(Colour->BigSpal->GetColor(2), clBlue);
 }

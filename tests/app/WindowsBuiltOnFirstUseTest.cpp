@@ -14,6 +14,7 @@
 #include "windows/Palbox.h"
 #include "windows/PrintUnit.h"
 #include "windows/ProgUnit.h"
+#include "windows/SorterUnit.h"
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
@@ -105,6 +106,11 @@ TEST_F(WindowsBuiltOnFirstUseTest, NotBuiltAtStartAndWholeAfterTheirFirstUse)
                 EXPECT_TRUE(M.Printform->StepButtons()[2]->isChecked());
                 EXPECT_FALSE(M.Printform->StepButtons()[1]->isChecked());
                 EXPECT_EQ(M.Printform->okKnap()->text(), QStringLiteral("Print"));
+            } },
+        { "sort dialog", WINDOW(Sortform), [](TMainform& M) { M.Sortform->Reset(); },
+            [](TMainform& M) {
+                EXPECT_EQ(M.Sortform->Weights()[1]->Position(), 16);
+                EXPECT_EQ(M.Sortform->RealiserKnap()->text(), QStringLiteral("Sort"));
             } },
         { "programs dialog", WINDOW(Progform), [](TMainform& M) { M.Progform->FillDeleteList(); },
             [](TMainform& M) {

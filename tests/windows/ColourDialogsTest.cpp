@@ -51,20 +51,24 @@ TEST(SortDialogTest, WeightsComeFromTheOptionsHeldToTheShafts)
     Context.Options.GPos = 40; // a damaged record
     Context.Options.BPos = -3;
     TSortform Sort(Context);
-    EXPECT_EQ(Sort.Weights[0]->Position(), 5);
-    EXPECT_EQ(Sort.Weights[1]->Position(), 32);
-    EXPECT_EQ(Sort.Weights[2]->Position(), 1);
-    EXPECT_EQ(Sort.Weights[1]->Edit->text(), QStringLiteral("32"));
+    // The record is held before the shafts are made (the options are saved as they stand).
+    EXPECT_FALSE(Sort.Built());
     EXPECT_EQ(Context.Options.GPos, 32);
     EXPECT_EQ(Context.Options.BPos, 1);
-    EXPECT_EQ(Sort.Weights[0]->Edit->maxLength(), 2);
-    EXPECT_EQ(Sort.Weights[1]->Edit->maxLength(), 3);
+    EXPECT_EQ(Sort.Weights()[0]->Position(), 5);
+    EXPECT_EQ(Sort.Weights()[1]->Position(), 32);
+    EXPECT_EQ(Sort.Weights()[2]->Position(), 1);
+    EXPECT_EQ(Sort.Weights()[1]->Edit->text(), QStringLiteral("32"));
+    EXPECT_EQ(Context.Options.GPos, 32);
+    EXPECT_EQ(Context.Options.BPos, 1);
+    EXPECT_EQ(Sort.Weights()[0]->Edit->maxLength(), 2);
+    EXPECT_EQ(Sort.Weights()[1]->Edit->maxLength(), 3);
 
-    Sort.Weights[2]->Shaft->Redraw(); // shown, as when the user moves it
-    Sort.Weights[2]->Shaft->SetPosition(9);
-    EXPECT_EQ(Sort.Weights[2]->Edit->text(), QStringLiteral("9"));
+    Sort.Weights()[2]->Shaft->Redraw(); // shown, as when the user moves it
+    Sort.Weights()[2]->Shaft->SetPosition(9);
+    EXPECT_EQ(Sort.Weights()[2]->Edit->text(), QStringLiteral("9"));
     EXPECT_EQ(Context.Options.BPos, 9);
-    Sort.GendanKnap->click();
+    Sort.GendanKnap()->click();
     EXPECT_EQ(Context.Options.RPos, 8);
     EXPECT_EQ(Context.Options.GPos, 16);
     EXPECT_EQ(Context.Options.BPos, 1);
@@ -74,7 +78,7 @@ TEST(SortDialogTest, TypedWeightsAreTheWeightsUsed)
 {
     TFakeWindowContext Context;
     TSortform Sort(Context);
-    TShaftField* Green = Sort.Weights[1];
+    TShaftField* Green = Sort.Weights()[1];
     const struct
     {
         const char* Typed;
@@ -119,22 +123,22 @@ TEST(SortDialogTest, RealiserSortsTheChosenPaletteByTheWeights)
         Fill(Small, C.Before);
         Sort.SetPalette(1, &Large);
         Sort.SetPalette(0, &Small);
-        Type(Sort.Weights[0], QString::number(C.R));
-        Type(Sort.Weights[1], QString::number(C.G));
-        Type(Sort.Weights[2], QString::number(C.B));
+        Type(Sort.Weights()[0], QString::number(C.R));
+        Type(Sort.Weights()[1], QString::number(C.G));
+        Type(Sort.Weights()[2], QString::number(C.B));
         EXPECT_EQ(Sort.Palnummer(), 1);
-        Sort.RealiserKnap->click();
+        Sort.RealiserKnap()->click();
         EXPECT_EQ(Large.FeltCol(), C.After);
         EXPECT_EQ(Small.FeltCol(), C.Before) << "only the chosen palette";
         Sort.SetPalnummer(0);
-        Sort.RealiserKnap->click();
+        Sort.RealiserKnap()->click();
         EXPECT_EQ(Small.FeltCol(), C.After);
     }
     // A palette number nobody handed over sorts nothing.
     TFakeWindowContext Context;
     TSortform Sort(Context);
     Sort.SetPalnummer(1);
-    Sort.RealiserKnap->click();
+    Sort.RealiserKnap()->click();
     Sort.SorterFarvePalette(7);
 }
 
@@ -153,17 +157,17 @@ TEST(SortDialogTest, TextsInBothLanguagesAndTheFocusOnRealiser)
     for (const auto& C : Cases) {
         Sort.SetSprog(C.Engelsk);
         EXPECT_EQ(Sort.windowTitle(), QString::fromUtf8(C.Caption));
-        EXPECT_EQ(Sort.Overskrift->text(), QString::fromUtf8(C.Heading));
-        EXPECT_EQ(Sort.Navne[0]->text(), QString::fromUtf8(C.Red));
-        EXPECT_EQ(Sort.Navne[1]->text(), QString::fromUtf8(C.Green));
-        EXPECT_EQ(Sort.Navne[2]->text(), QString::fromUtf8(C.Blue));
-        EXPECT_EQ(Sort.GendanKnap->text(), QString::fromUtf8(C.Reset));
-        EXPECT_EQ(Sort.RealiserKnap->text(), QString::fromUtf8(C.Sort));
-        EXPECT_EQ(Sort.LukKnap->text(), QString::fromUtf8(C.Close));
+        EXPECT_EQ(Sort.Overskrift()->text(), QString::fromUtf8(C.Heading));
+        EXPECT_EQ(Sort.Navne()[0]->text(), QString::fromUtf8(C.Red));
+        EXPECT_EQ(Sort.Navne()[1]->text(), QString::fromUtf8(C.Green));
+        EXPECT_EQ(Sort.Navne()[2]->text(), QString::fromUtf8(C.Blue));
+        EXPECT_EQ(Sort.GendanKnap()->text(), QString::fromUtf8(C.Reset));
+        EXPECT_EQ(Sort.RealiserKnap()->text(), QString::fromUtf8(C.Sort));
+        EXPECT_EQ(Sort.LukKnap()->text(), QString::fromUtf8(C.Close));
     }
     Sort.ShowWindow();
-    EXPECT_EQ(Sort.focusWidget(), Sort.RealiserKnap);
-    Sort.LukKnap->click();
+    EXPECT_EQ(Sort.focusWidget(), Sort.RealiserKnap());
+    Sort.LukKnap()->click();
     EXPECT_FALSE(Sort.Visible());
 }
 

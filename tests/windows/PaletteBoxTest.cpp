@@ -122,9 +122,9 @@ TEST_F(PaletteBoxTest, CountButtonsMakeASortedPaletteFromThePicture)
 {
     auto Pic = ColourfulPicture(100);
     Context.SetActive(Pic.get());
-    Sort->Weights[0]->SetPosition(1);
-    Sort->Weights[1]->SetPosition(1);
-    Sort->Weights[2]->SetPosition(32);
+    Sort->Weights()[0]->SetPosition(1);
+    Sort->Weights()[1]->SetPosition(1);
+    Sort->Weights()[2]->SetPosition(32);
     Box->CountButtons()[2]->click(); // "32"
     EXPECT_EQ(Box->FeltAntal(), 32);
     EXPECT_EQ(Box->FeltAntalEdit()->text(), QStringLiteral("32"));
