@@ -67,7 +67,7 @@ TEST_F(ColourDialogCommandsTest, CommandsNeedAPicture)
     for (const char* Name : Names)
         EXPECT_FALSE(A(Name)->isEnabled()) << Name;
     EXPECT_FALSE(Main->Justform->ApplyKnap()->isEnabled());
-    EXPECT_FALSE(Main->Reguform->ReduKnap->isEnabled());
+    EXPECT_FALSE(Main->Reguform->ReduKnap()->isEnabled());
     NewPicture(clWhite);
     Main->UpdateActions();
     for (const char* Name : Names)
@@ -78,7 +78,7 @@ TEST_F(ColourDialogCommandsTest, CommandsNeedAPicture)
 TEST_F(ColourDialogCommandsTest, ReductionUsesTheDegreesAndLowersThemInTurn)
 {
     TImagePic* Image = NewPicture(RGB(200, 50, 50));
-    Main->Reguform->Degrees[1]->SetPosition(2);
+    Main->Reguform->Degrees()[1]->SetPosition(2);
     Run("ARedu");
     // Red and blue with 4 levels (step 64), green with 2 (step 128).
     EXPECT_TRUE(AreaIs(Image->Picture(), Rect(0, 0, 4, 3), RGB(192, 0, 64)));
@@ -88,14 +88,14 @@ TEST_F(ColourDialogCommandsTest, ReductionUsesTheDegreesAndLowersThemInTurn)
     EXPECT_FALSE(Main->Reguform->Visible());
 
     // The dialog's button runs the same command; once all degrees stand at 0 it shows.
-    Main->Reguform->Degrees[0]->SetPosition(0);
-    Main->Reguform->Degrees[1]->SetPosition(1);
-    Main->Reguform->Degrees[2]->SetPosition(0);
+    Main->Reguform->Degrees()[0]->SetPosition(0);
+    Main->Reguform->Degrees()[1]->SetPosition(1);
+    Main->Reguform->Degrees()[2]->SetPosition(0);
     Main->UpdateActions();
-    Main->Reguform->ReduKnap->click();
+    Main->Reguform->ReduKnap()->click();
     EXPECT_EQ(Main->Reguform->Green(), 0);
     EXPECT_TRUE(Main->Reguform->Visible());
-    EXPECT_EQ(Main->Reguform->ReduKnap->text(), QStringLiteral("Reducer farveantal"));
+    EXPECT_EQ(Main->Reguform->ReduKnap()->text(), QStringLiteral("Reducer farveantal"));
 }
 
 TEST_F(ColourDialogCommandsTest, AdjustDialogShowsAndItsButtonAdjusts)

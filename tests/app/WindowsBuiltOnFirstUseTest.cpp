@@ -14,6 +14,7 @@
 #include "windows/Palbox.h"
 #include "windows/PrintUnit.h"
 #include "windows/ProgUnit.h"
+#include "windows/ReguUnit.h"
 #include "windows/SorterUnit.h"
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
@@ -106,6 +107,12 @@ TEST_F(WindowsBuiltOnFirstUseTest, NotBuiltAtStartAndWholeAfterTheirFirstUse)
                 EXPECT_TRUE(M.Printform->StepButtons()[2]->isChecked());
                 EXPECT_FALSE(M.Printform->StepButtons()[1]->isChecked());
                 EXPECT_EQ(M.Printform->okKnap()->text(), QStringLiteral("Print"));
+            } },
+        { "colour reduction dialog", WINDOW(Reguform), [](TMainform& M) { RunCommand(M, "AReducer"); },
+            [](TMainform& M) {
+                EXPECT_TRUE(M.Reguform->isVisible());
+                EXPECT_EQ(M.Reguform->ReduKnap()->defaultAction(), M.Action(QStringLiteral("ARedu")));
+                EXPECT_EQ(M.Reguform->Red(), 4);
             } },
         { "sort dialog", WINDOW(Sortform), [](TMainform& M) { M.Sortform->Reset(); },
             [](TMainform& M) {

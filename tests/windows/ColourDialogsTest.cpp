@@ -271,8 +271,8 @@ TEST(ReductionDegreeTest, AutoDecLowersTheDegreesInTurn)
     for (const TDegrees& Expected : After) {
         Regu.DecValues();
         EXPECT_EQ(DegreesOf(Regu), Expected);
-        EXPECT_EQ(Regu.Degrees[std::size_t(Expected.Count - 1)]->Edit->text(),
-            QString::number(Regu.Degrees[std::size_t(Expected.Count - 1)]->Position()));
+        EXPECT_EQ(Regu.Degrees()[std::size_t(Expected.Count - 1)]->Edit->text(),
+            QString::number(Regu.Degrees()[std::size_t(Expected.Count - 1)]->Position()));
     }
     EXPECT_FALSE(Regu.Visible());
 }
@@ -281,9 +281,9 @@ TEST(ReductionDegreeTest, AllDegreesAtZeroShowTheDialog)
 {
     TFakeWindowContext Context;
     TReguform Regu(Context);
-    Regu.Degrees[0]->Shaft->SetPosition(1);
-    Regu.Degrees[1]->Shaft->SetPosition(0);
-    Regu.Degrees[2]->Shaft->SetPosition(0);
+    Regu.Degrees()[0]->Shaft->SetPosition(1);
+    Regu.Degrees()[1]->Shaft->SetPosition(0);
+    Regu.Degrees()[2]->Shaft->SetPosition(0);
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 0, 0, 1 }));
     EXPECT_TRUE(Regu.Visible());
@@ -295,12 +295,12 @@ TEST(ReductionDegreeTest, AllDegreesAtZeroShowTheDialog)
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 0, 0, 3 }));
     Context.Options.AutoDec = false;
-    Regu.Degrees[1]->Shaft->SetPosition(6);
+    Regu.Degrees()[1]->Shaft->SetPosition(6);
     Regu.HideWindow();
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 6, 0, 1 }));
     EXPECT_FALSE(Regu.Visible());
-    Regu.Degrees[1]->Shaft->SetPosition(0);
+    Regu.Degrees()[1]->Shaft->SetPosition(0);
     Regu.DecValues();
     EXPECT_TRUE(Regu.Visible());
 }
@@ -313,23 +313,23 @@ TEST(ReductionDegreeTest, ReadOnlyFieldsAndTexts)
     TReguform Regu(Context);
     EXPECT_EQ(Regu.Left(), 77);
     EXPECT_EQ(Regu.Top(), 66);
-    for (const TShaftField* Field : Regu.Degrees) {
+    for (const TShaftField* Field : Regu.Degrees()) {
         EXPECT_TRUE(Field->Edit->isReadOnly());
         EXPECT_EQ(Field->Shaft->PosMin(), 0);
         EXPECT_EQ(Field->Shaft->PosMax(), 32);
     }
     QStringList Ends;
-    for (const QLabel* Label : Regu.Degrees[0]->findChildren<QLabel*>())
+    for (const QLabel* Label : Regu.Degrees()[0]->findChildren<QLabel*>())
         Ends << Label->text();
     Ends.sort();
     EXPECT_EQ(Ends, (QStringList { "Max", "Min" }));
     Regu.SetSprog(true);
     EXPECT_EQ(Regu.windowTitle(), QStringLiteral("Color reducement degree"));
-    EXPECT_EQ(Regu.Navne[0]->text(), QStringLiteral("Red"));
-    EXPECT_EQ(Regu.Navne[2]->text(), QStringLiteral("Blue"));
+    EXPECT_EQ(Regu.Navne()[0]->text(), QStringLiteral("Red"));
+    EXPECT_EQ(Regu.Navne()[2]->text(), QStringLiteral("Blue"));
     Regu.SetSprog(false);
     EXPECT_EQ(Regu.windowTitle(), QStringLiteral("Farve reduceringsgrad"));
-    EXPECT_EQ(Regu.Navne[1]->text(), QStringLiteral("Grøn"));
+    EXPECT_EQ(Regu.Navne()[1]->text(), QStringLiteral("Grøn"));
 }
 
 } // namespace
