@@ -56,7 +56,7 @@ void TMainform::WireColourBoxWindows()
             = [this](TColform*, TMouseButton Button, TColor Col) { Farveform->ColourClicked(Button, Col); };
         Colform->OnToolColour = [this](TColform*, TColor Col) { Farveform->SetOutFarve(Col, true, true); };
         Farveform->OnToolColour
-            = [this](TFarveform*, int FeltNr, TColor Col) { Colform->PFpal->FarveFelt(FeltNr, Col); };
+            = [this](TFarveform*, int FeltNr, TColor Col) { Colform->SetToolColour(FeltNr, Col); };
     }
 }
 

@@ -85,12 +85,12 @@ bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<con
         return false;
     }
     Dialog.SetPicture(*Shown);
-    Dialog.Edit7->setText(QString::number(PageW));
-    Dialog.Edit8->setText(QString::number(PageH));
-    Dialog.Edit1->setText(QString::number(Print.X1()));
-    Dialog.Edit2->setText(QString::number(Print.Y1()));
+    Dialog.Edit7()->setText(QString::number(PageW));
+    Dialog.Edit8()->setText(QString::number(PageH));
+    Dialog.Edit1()->setText(QString::number(Print.X1()));
+    Dialog.Edit2()->setText(QString::number(Print.Y1()));
     // The printed size (Edit6, Edit9) follows from the picture and the percentage.
-    Dialog.EditProcent->setText(QStringLiteral("400"));
+    Dialog.EditProcent()->setText(QStringLiteral("400"));
     Dialog.UpdateLayout();
     if (Dialog.ShowModal() != QDialog::Accepted)
         return false;
@@ -101,14 +101,14 @@ bool RunPrintDialog(TMainform& Main, TPrintform& Dialog, const std::function<con
     if (!Source)
         return false;
     const TAlmenX PF;
-    Print.SetKopiAntal(PF.EditPosInteger(Dialog.Edit5->text()));
-    Print.SetX1(PF.EditPosInteger(Dialog.Edit1->text()));
-    Print.SetY1(PF.EditPosInteger(Dialog.Edit2->text()));
+    Print.SetKopiAntal(PF.EditPosInteger(Dialog.Edit5()->text()));
+    Print.SetX1(PF.EditPosInteger(Dialog.Edit1()->text()));
+    Print.SetY1(PF.EditPosInteger(Dialog.Edit2()->text()));
     if (Print.KopiAntal() <= 0)
         return false;
 
-    const int Width = PF.EditInteger(Dialog.Edit6->text());
-    const int Height = PF.EditInteger(Dialog.Edit9->text());
+    const int Width = PF.EditInteger(Dialog.Edit6()->text());
+    const int Height = PF.EditInteger(Dialog.Edit9()->text());
     const std::unique_ptr<TBitmap> Bitmap = PrintBitmapOf(*Source, Width, Height);
     if (!Bitmap) {
         ShowMessage(Main.Tekst(QStringLiteral("Udskriften kan ikke laves i den størrelse!"),

@@ -85,7 +85,6 @@ void TMainform::CreateToolWindows()
     Klicheform->SetDialogs(Filform);
     GalForm->SetTwin(Klicheform);
     Klicheform->SetTwin(GalForm);
-    Sortform->SetPalette(0, Colform->ColPal);
     Reguform->SetApplyAction(Action(QStringLiteral("ARedu")));
     Justform->SetApplyAction(Action(QStringLiteral("AJuster")));
     Progform->SetMenuExe(MenuExe.get());

@@ -56,30 +56,46 @@ TColform::TColform(TWindowContext& Context)
         .Panel = TDockPanel::dropbog,
         .Dock = &O.ObjDock,
         .StartShow = TStartShow::WhenShown });
+    BuildWhenNeeded();
+    // The tool colours follow the active picture also before the controls are made.
+    Context.Subscribe(TContextEvent::ActivePictureChanged, this, [this] { FollowPicture(); });
+    Context.Subscribe(TContextEvent::LookChanged, this, [this] {
+        if (!Built())
+            return;
+        FColPal->Redraw();
+        FPFpal->Redraw();
+    });
+    ApplyPlace();
+    SetSprog(Context.Engelsk());
+}
+
+void TColform::BuildControls()
+{
     SetupPainters();
     BuildPalette();
-    Fremstil = BuildMaker();
+    FFremstil = BuildMaker();
 
     auto* ToolAndCount = new QHBoxLayout;
-    ToolAndCount->addWidget(PFpal);
-    ToolAndCount->addWidget(AntalIaltLabel, 1);
-    ToolAndCount->addWidget(AntalInfo);
+    ToolAndCount->addWidget(FPFpal);
+    ToolAndCount->addWidget(FAntalIaltLabel, 1);
+    ToolAndCount->addWidget(FAntalInfo);
     auto* Top = new QHBoxLayout;
     Top->setSpacing(0);
-    Top->addWidget(ColPal);
-    Top->addWidget(Colrul);
+    Top->addWidget(FColPal);
+    Top->addWidget(FColrul);
     Top->addStretch();
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(4, 4, 4, 4);
     Whole->addLayout(Top);
     Whole->addLayout(ToolAndCount);
-    Whole->addWidget(Fremstil);
+    Whole->addWidget(FFremstil);
     Whole->addStretch();
 
     ConnectControls();
-    CountChanged(ColPal->AntalIalt());
-    ApplyPlace();
-    SetSprog(Context.Engelsk());
+    CountChanged(FColPal->AntalIalt());
+    // The sort dialog sorts this palette as its palette 0.
+    if (FSortform)
+        FSortform->SetPalette(0, FColPal);
 }
 
 void TColform::SetupPainters()
@@ -106,59 +122,59 @@ void TColform::SetupPainters()
 
 void TColform::BuildPalette()
 {
-    ColPal = new TColorPan(this);
-    ColPal->SetRammeYdre(&FPalRamme);
-    ColPal->SetRammeFelt(&Context().Framme1());
-    ColPal->SetTabStop(true);
-    ColPal->SetRulRundt(false);
-    ColPal->SetAntalVandret(PaletteColumns);
-    ColPal->SetAntalLodret(PaletteRows);
-    ColPal->SetAntalIalt(StartCount);
-    ColPal->Standard16(); // filled now: a palette saved or sorted before it is shown has its colours
-    ColPal->setFixedSize(PaletteColumns * FieldSide + 10, PaletteRows * FieldSide + 10);
+    FColPal = new TColorPan(this);
+    FColPal->SetRammeYdre(&FPalRamme);
+    FColPal->SetRammeFelt(&Context().Framme1());
+    FColPal->SetTabStop(true);
+    FColPal->SetRulRundt(false);
+    FColPal->SetAntalVandret(PaletteColumns);
+    FColPal->SetAntalLodret(PaletteRows);
+    FColPal->SetAntalIalt(StartCount);
+    FColPal->Standard16(); // filled now: a palette saved or sorted before it is shown has its colours
+    FColPal->setFixedSize(PaletteColumns * FieldSide + 10, PaletteRows * FieldSide + 10);
 
-    Colrul = new TRulskakt(this);
-    Colrul->SetRammeYdre(&FShaftLook.RulRamme); // a light track under the knob
-    Colrul->SetRammeKnap(&FRulKnap);
-    Colrul->SetRammePos(&FBWposR);
-    Colrul->SetMedMark(true);
-    Colrul->SetComponent(ColPal);
-    Colrul->SetCompoFunktion(true);
-    Colrul->setFixedSize(17, ColPal->height());
+    FColrul = new TRulskakt(this);
+    FColrul->SetRammeYdre(&FShaftLook.RulRamme); // a light track under the knob
+    FColrul->SetRammeKnap(&FRulKnap);
+    FColrul->SetRammePos(&FBWposR);
+    FColrul->SetMedMark(true);
+    FColrul->SetComponent(FColPal);
+    FColrul->SetCompoFunktion(true);
+    FColrul->setFixedSize(17, FColPal->height());
 
-    PFpal = new TColorPan(this);
-    PFpal->SetRammeYdre(&FRammeIndNoA);
-    PFpal->SetRammeFelt(&Context().Framme1());
-    PFpal->SetAntalVandret(3);
-    PFpal->SetAntalLodret(1);
-    PFpal->SetAntalIalt(3);
-    PFpal->SetNoInternMus(true);
+    FPFpal = new TColorPan(this);
+    FPFpal->SetRammeYdre(&FRammeIndNoA);
+    FPFpal->SetRammeFelt(&Context().Framme1());
+    FPFpal->SetAntalVandret(3);
+    FPFpal->SetAntalLodret(1);
+    FPFpal->SetAntalIalt(3);
+    FPFpal->SetNoInternMus(true);
     for (int I = 0; I < 3; ++I)
-        PFpal->InitFarveFelt(I, clWhite);
-    PFpal->SetFarvePal(cpSelvValgt);
-    PFpal->setFixedSize(3 * 22 + 6, 26);
+        FPFpal->InitFarveFelt(I, FToolColours[std::size_t(I)]);
+    FPFpal->SetFarvePal(cpSelvValgt);
+    FPFpal->setFixedSize(3 * 22 + 6, 26);
 
-    AntalIaltLabel = new QLabel(this);
-    AntalIaltLabel->setWordWrap(true); // the English text is long for the dock panel
-    AntalIaltLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AntalInfo = new QLineEdit(this);
-    AntalInfo->setReadOnly(true);
-    AntalInfo->setFocusPolicy(Qt::NoFocus);
-    AntalInfo->setAlignment(Qt::AlignRight);
-    AntalInfo->setFixedWidth(40);
+    FAntalIaltLabel = new QLabel(this);
+    FAntalIaltLabel->setWordWrap(true); // the English text is long for the dock panel
+    FAntalIaltLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FAntalInfo = new QLineEdit(this);
+    FAntalInfo->setReadOnly(true);
+    FAntalInfo->setFocusPolicy(Qt::NoFocus);
+    FAntalInfo->setAlignment(Qt::AlignRight);
+    FAntalInfo->setFixedWidth(40);
 }
 
 QGroupBox* TColform::BuildMaker()
 {
     auto* Box = new QGroupBox(QStringLiteral("Fremstil palette fra billede"), this);
-    AntalLabel = new QLabel(Box);
-    FeltAntalEdit = new QLineEdit(QString::number(FFeltAntal), Box);
-    FeltAntalEdit->setEnabled(false);
-    FeltAntalEdit->setAlignment(Qt::AlignRight);
-    FeltAntalEdit->setFixedWidth(40);
+    FAntalLabel = new QLabel(Box);
+    FFeltAntalEdit = new QLineEdit(QString::number(FFeltAntal), Box);
+    FFeltAntalEdit->setEnabled(false);
+    FFeltAntalEdit->setAlignment(Qt::AlignRight);
+    FFeltAntalEdit->setFixedWidth(40);
     auto* CountRow = new QHBoxLayout;
-    CountRow->addWidget(AntalLabel);
-    CountRow->addWidget(FeltAntalEdit);
+    CountRow->addWidget(FAntalLabel);
+    CountRow->addWidget(FFeltAntalEdit);
     CountRow->addStretch();
 
     auto* CountGrid = new QGridLayout;
@@ -169,34 +185,34 @@ QGroupBox* TColform::BuildMaker()
         Button->setAutoDefault(false);
         const int Antal = Counts[I];
         connect(Button, &QPushButton::clicked, this, [this, Antal] { CountClick(Antal); });
-        CountButtons[I] = Button;
+        FCountButtons[I] = Button;
         CountGrid->addWidget(Button, int(I / 5), int(I % 5));
     }
 
-    AutoSorter = new QCheckBox(Box);
-    AutoCreate = new QCheckBox(QStringLiteral("Auto create"), Box);
-    AutoSorter->setChecked(true);
-    AutoCreate->setChecked(true);
+    FAutoSorter = new QCheckBox(Box);
+    FAutoCreate = new QCheckBox(QStringLiteral("Auto create"), Box);
+    FAutoSorter->setChecked(true);
+    FAutoCreate->setChecked(true);
     auto* Checks = new QHBoxLayout;
-    Checks->addWidget(AutoSorter);
-    Checks->addWidget(AutoCreate);
+    Checks->addWidget(FAutoSorter);
+    Checks->addWidget(FAutoCreate);
     Checks->addStretch();
 
-    LavKnap = new QPushButton(Box);
-    SorterKnap = new QPushButton(Box);
-    GemKnap = new QToolButton(Box);
-    GemKnap->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    InfoKnap = new QToolButton(Box);
-    InfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    InfoKnap->setStatusTip(QStringLiteral("Information"));
-    for (QPushButton* Button : { LavKnap, SorterKnap })
+    FLavKnap = new QPushButton(Box);
+    FSorterKnap = new QPushButton(Box);
+    FGemKnap = new QToolButton(Box);
+    FGemKnap->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    FInfoKnap = new QToolButton(Box);
+    FInfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    FInfoKnap->setStatusTip(QStringLiteral("Information"));
+    for (QPushButton* Button : { FLavKnap, FSorterKnap })
         Button->setAutoDefault(false);
     auto* Buttons = new QHBoxLayout;
-    Buttons->addWidget(LavKnap);
-    Buttons->addWidget(SorterKnap);
+    Buttons->addWidget(FLavKnap);
+    Buttons->addWidget(FSorterKnap);
     Buttons->addStretch();
-    Buttons->addWidget(GemKnap);
-    Buttons->addWidget(InfoKnap);
+    Buttons->addWidget(FGemKnap);
+    Buttons->addWidget(FInfoKnap);
 
     auto* Layout = new QVBoxLayout(Box);
     Layout->setContentsMargins(6, 4, 6, 6);
@@ -209,49 +225,45 @@ QGroupBox* TColform::BuildMaker()
 
 void TColform::ConnectControls()
 {
-    ColPal->OnAntalIalt = [this](TFCompo*, int Total) { CountChanged(Total); };
-    ColPal->OnStartNr = [this](TKnapPan*, int Start) { Colrul->NyPosition(Start); };
-    ColPal->OnMus = [this](TKnapPan*, TMouseButton Button, int FeltNr) { PaletteClicked(Button, FeltNr); };
-    PFpal->OnMus = [this](TKnapPan*, TMouseButton, int FeltNr) {
+    FColPal->OnAntalIalt = [this](TFCompo*, int Total) { CountChanged(Total); };
+    FColPal->OnStartNr = [this](TKnapPan*, int Start) { FColrul->NyPosition(Start); };
+    FColPal->OnMus = [this](TKnapPan*, TMouseButton Button, int FeltNr) { PaletteClicked(Button, FeltNr); };
+    FPFpal->OnMus = [this](TKnapPan*, TMouseButton, int FeltNr) {
         if (OnToolColour)
-            OnToolColour(this, PFpal->GetColor(FeltNr));
+            OnToolColour(this, FPFpal->GetColor(FeltNr));
     };
-    for (TColorPan* Pan : { ColPal, PFpal }) {
+    for (TColorPan* Pan : { FColPal, FPFpal }) {
         Pan->OnMusOver = [this, Pan](TKnapPan*, int FeltNr) { ShowColourName(Pan->GetColor(FeltNr)); };
         Pan->OnMouseLeave = [this](TPreFelter*) { Context().InfoHint(QString()); };
     }
-    connect(LavKnap, &QPushButton::clicked, this, [this] { LavPalette(); });
-    connect(SorterKnap, &QPushButton::clicked, this, [this] { SorterPalette(); });
-    connect(GemKnap, &QToolButton::clicked, this, [this] { GemPalette(); });
-    connect(InfoKnap, &QToolButton::clicked, this,
+    connect(FLavKnap, &QPushButton::clicked, this, [this] { LavPalette(); });
+    connect(FSorterKnap, &QPushButton::clicked, this, [this] { SorterPalette(); });
+    connect(FGemKnap, &QToolButton::clicked, this, [this] { GemPalette(); });
+    connect(FInfoKnap, &QToolButton::clicked, this,
         [this] { Context().HelpInfoNew(QStringLiteral("Paletteboks")); });
-
-    Context().Subscribe(TContextEvent::ActivePictureChanged, this, [this] { FollowPicture(); });
-    Context().Subscribe(TContextEvent::LookChanged, this, [this] {
-        ColPal->Redraw();
-        PFpal->Redraw();
-    });
 }
 
 void TColform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     const auto T
         = [Engelsk](const char* Danish, const char* English) { return Text(Engelsk, Danish, English); };
-    for (TColorPan* Pan : { ColPal, PFpal })
+    for (TColorPan* Pan : { FColPal, FPFpal })
         Pan->SetSprog(Engelsk ? stEngelsk : stDansk);
-    AntalInfo->setStatusTip(
+    FAntalInfo->setStatusTip(
         T("Antal farver i paletten. Max 256", "Numbers of colors in the palette. Max 256"));
-    AntalLabel->setText(T("Antal farver", "Numbers of colors"));
-    AntalIaltLabel->setText(T("Antal farver i paletten", "Numbers of colors in the palette"));
-    LavKnap->setText(T("Lav palette", "Create palette"));
-    SorterKnap->setText(T("Sorter palette", "Sort palette"));
-    SorterKnap->setStatusTip(T("Sorter farverne i paletten", "Sort the colors in the palette"));
-    GemKnap->setStatusTip(T("Gem paletten til senere brug", "Save the palette for later use"));
-    AutoSorter->setText(T("Auto sorter", "Auto sort"));
-    AutoSorter->setStatusTip(T("Sorter automatisk farverne når paletten laves",
+    FAntalLabel->setText(T("Antal farver", "Numbers of colors"));
+    FAntalIaltLabel->setText(T("Antal farver i paletten", "Numbers of colors in the palette"));
+    FLavKnap->setText(T("Lav palette", "Create palette"));
+    FSorterKnap->setText(T("Sorter palette", "Sort palette"));
+    FSorterKnap->setStatusTip(T("Sorter farverne i paletten", "Sort the colors in the palette"));
+    FGemKnap->setStatusTip(T("Gem paletten til senere brug", "Save the palette for later use"));
+    FAutoSorter->setText(T("Auto sorter", "Auto sort"));
+    FAutoSorter->setStatusTip(T("Sorter automatisk farverne når paletten laves",
         "Automatically sorts the colors when creating the palette"));
-    AutoCreate->setStatusTip(T("Skab ved valg af antal farver", "Make by choosing number of colors"));
+    FAutoCreate->setStatusTip(T("Skab ved valg af antal farver", "Make by choosing number of colors"));
     FollowPicture();
 }
 
@@ -259,31 +271,45 @@ void TColform::SetDialogs(TPalform* Palform, TSortform* Sortform)
 {
     FPalform = Palform;
     FSortform = Sortform;
+    if (Built() && Sortform)
+        Sortform->SetPalette(0, FColPal);
+}
+
+void TColform::SetToolColour(int FeltNr, TColor Col)
+{
+    if (FeltNr < 0 || FeltNr >= int(FToolColours.size()))
+        return;
+    FToolColours[std::size_t(FeltNr)] = Col;
+    if (Built())
+        FPFpal->FarveFelt(FeltNr, Col);
 }
 
 void TColform::CountClick(int Antal)
 {
+    EnsureBuilt();
     FFeltAntal = Antal;
-    FeltAntalEdit->setText(QString::number(Antal));
-    if (AutoCreate->isChecked())
+    FFeltAntalEdit->setText(QString::number(Antal));
+    if (FAutoCreate->isChecked())
         LavPalette();
 }
 
 void TColform::LavPalette()
 {
+    EnsureBuilt();
     if (TImagePic* Image = Context().ActiveImage()) {
-        ColPal->PalFraBilDyn(FFeltAntal, Image->Picture());
+        FColPal->PalFraBilDyn(FFeltAntal, Image->Picture());
     } else {
-        ColPal->SetAntalIalt(StartCount);
-        ColPal->Standard16();
+        FColPal->SetAntalIalt(StartCount);
+        FColPal->Standard16();
         CountChanged(StartCount);
     }
-    if (AutoSorter->isChecked() && FSortform)
+    if (FAutoSorter->isChecked() && FSortform)
         FSortform->SorterFarvePalette(0);
 }
 
 void TColform::SorterPalette()
 {
+    EnsureBuilt();
     if (!FSortform)
         return;
     FSortform->SetPalnummer(0);
@@ -293,16 +319,16 @@ void TColform::SorterPalette()
 void TColform::CountChanged(int Total)
 {
     const int Visible = std::min(PaletteFields, Total);
-    ColPal->SetAntal(Visible);
-    Colrul->NyePos(std::max(Visible, 1), std::max(Total - Visible, 0), ColPal->StartNr());
-    Colrul->setEnabled(Total > PaletteFields);
-    AntalInfo->setText(QString::number(Total));
-    GemKnap->setEnabled(Total <= PaletteFields);
+    FColPal->SetAntal(Visible);
+    FColrul->NyePos(std::max(Visible, 1), std::max(Total - Visible, 0), FColPal->StartNr());
+    FColrul->setEnabled(Total > PaletteFields);
+    FAntalInfo->setText(QString::number(Total));
+    FGemKnap->setEnabled(Total <= PaletteFields);
 }
 
 void TColform::PaletteClicked(TMouseButton Button, int FeltNr)
 {
-    const TColor Col = ColPal->GetColor(FeltNr);
+    const TColor Col = FColPal->GetColor(FeltNr);
     if (Col == clNone)
         return;
     if (OnPaletteColour)
@@ -322,18 +348,20 @@ void TColform::HandToPicture(TMouseButton Button, TColor Col)
         Image->SetBrushColor(Col);
     else
         Image->SetMellemFarve(Col);
-    PFpal->FarveFelt(ToolField(Button), Col);
+    SetToolColour(ToolField(Button), Col);
 }
 
 void TColform::FollowPicture()
 {
     TImagePic* Image = Context().ActiveImage();
     if (Image) {
-        PFpal->FarveFelt(0, Image->PenColor());
-        PFpal->FarveFelt(1, Image->MellemFarve());
-        PFpal->FarveFelt(2, Image->BrushColor());
+        SetToolColour(0, Image->PenColor());
+        SetToolColour(1, Image->MellemFarve());
+        SetToolColour(2, Image->BrushColor());
     }
-    LavKnap->setStatusTip(Image
+    if (!Built())
+        return;
+    FLavKnap->setStatusTip(Image
             ? Text(Engelsk(), "Fabriker en palette fra billede", "Make a palette from picture")
             : Text(Engelsk(), "Der er intet aktiveret billede", "No picture has focus"));
 }
@@ -344,7 +372,7 @@ void TColform::ShowColourName(TColor Col)
         Context().InfoHint(QString());
         return;
     }
-    const QString Name = ColPal->GetFarveNavn(Col);
+    const QString Name = FColPal->GetFarveNavn(Col);
     if (Engelsk()) {
         Context().InfoHint(QStringLiteral("The colorname of the panel: ") + Name);
         return;
@@ -358,11 +386,12 @@ void TColform::ShowColourName(TColor Col)
 
 void TColform::GemPalette()
 {
-    if (!FPalform || ColPal->AntalIalt() > PaletteFields)
+    EnsureBuilt();
+    if (!FPalform || FColPal->AntalIalt() > PaletteFields)
         return;
     FPalform->SetHentBox(false);
     FPalform->Clear();
-    FPalform->Palet->KopierPalette(*ColPal);
+    FPalform->Palet()->KopierPalette(*FColPal);
     if (FPalform->ShowModal() != QDialog::Accepted || !FPalform)
         return;
     const QString FileName = FPalform->Filnavn();
@@ -384,7 +413,7 @@ bool TColform::WritePalette(const QString& FileName)
 {
     QString Error;
     QDir().mkpath(QFileInfo(FileName).path()); // a palette folder not yet made is made now
-    if (!ColPal->GemPalette(FileName, &Error)) {
+    if (!FColPal->GemPalette(FileName, &Error)) {
         ShowMessage(Text(Engelsk(), "Fejl: Filen kunne ikke gemmes!", "Error: The file was not saved!")
             + u'\n' + FileName + (Error.isEmpty() ? QString() : QStringLiteral(": ") + Error));
         return false;

@@ -8,6 +8,7 @@
 #include "controls/ControlTypes.h"
 #include "controls/RammeX.h"
 #include "platform/Colors.h"
+#include "windows/BuiltControl.h"
 #include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
 
@@ -35,7 +36,8 @@ public:
     void SetSprog(bool Engelsk) override;
 
     // The palette dialog that names the file to save and the sort dialog that sorts the
-    // palette (palette number 0); not owned, either may be null.
+    // palette (palette number 0; the box hands its palette to it once the palette is made); not
+    // owned, either may be null.
     void SetDialogs(TPalform* Palform, TSortform* Sortform);
 
     // The number of colours "Lav palette" takes from the picture (16 at start).
@@ -59,21 +61,36 @@ public:
     // A tool-colour field was clicked: the colour becomes the colour box's current colour.
     std::function<void(TColform* Sender, TColor Col)> OnToolColour;
 
-    TColorPan* ColPal = nullptr;
-    TRulskakt* Colrul = nullptr;
-    TColorPan* PFpal = nullptr; // pen, middle and fill colour of the active picture (and of the colour box)
-    QLineEdit* AntalInfo = nullptr; // the number of colours in the palette
-    QLineEdit* FeltAntalEdit = nullptr;
-    std::array<QPushButton*, 10> CountButtons {}; // 8, 16, 32, 64, 256, then 20, 22, 30, 36, 44
-    QPushButton* LavKnap = nullptr;
-    QPushButton* SorterKnap = nullptr;
-    QToolButton* GemKnap = nullptr;
-    QToolButton* InfoKnap = nullptr;
-    QCheckBox* AutoSorter = nullptr;
-    QCheckBox* AutoCreate = nullptr;
-    QGroupBox* Fremstil = nullptr;
-    QLabel* AntalLabel = nullptr; // "Antal farver"
-    QLabel* AntalIaltLabel = nullptr; // "Antal farver i paletten"
+    // Shows a tool colour of the colour box (pen 0, middle 1, fill 2).
+    void SetToolColour(int FeltNr, TColor Col);
+
+    // The controls, made when the box is first shown or reached.
+    TColorPan* ColPal() const { return BuiltControl(*this, FColPal); }
+    TRulskakt* Colrul() const { return BuiltControl(*this, FColrul); }
+    // Pen, middle and fill colour of the active picture (and of the colour box).
+    TColorPan* PFpal() const { return BuiltControl(*this, FPFpal); }
+    QLineEdit* AntalInfo() const
+    {
+        return BuiltControl(*this, FAntalInfo);
+    } // the number of colours in the palette
+    QLineEdit* FeltAntalEdit() const { return BuiltControl(*this, FFeltAntalEdit); }
+    // 8, 16, 32, 64, 256, then 20, 22, 30, 36, 44
+    const std::array<QPushButton*, 10>& CountButtons() const { return BuiltControl(*this, FCountButtons); }
+    QPushButton* LavKnap() const { return BuiltControl(*this, FLavKnap); }
+    QPushButton* SorterKnap() const { return BuiltControl(*this, FSorterKnap); }
+    QToolButton* GemKnap() const { return BuiltControl(*this, FGemKnap); }
+    QToolButton* InfoKnap() const { return BuiltControl(*this, FInfoKnap); }
+    QCheckBox* AutoSorter() const { return BuiltControl(*this, FAutoSorter); }
+    QCheckBox* AutoCreate() const { return BuiltControl(*this, FAutoCreate); }
+    QGroupBox* Fremstil() const { return BuiltControl(*this, FFremstil); }
+    QLabel* AntalLabel() const { return BuiltControl(*this, FAntalLabel); } // "Antal farver"
+    QLabel* AntalIaltLabel() const
+    {
+        return BuiltControl(*this, FAntalIaltLabel);
+    } // "Antal farver i paletten"
+
+protected:
+    void BuildControls() override;
 
 private:
     void SetupPainters();
@@ -99,4 +116,20 @@ private:
     QPointer<TPalform> FPalform;
     QPointer<TSortform> FSortform;
     int FFeltAntal = 16;
+    std::array<TColor, 3> FToolColours { clWhite, clWhite, clWhite };
+    TColorPan* FColPal = nullptr;
+    TRulskakt* FColrul = nullptr;
+    TColorPan* FPFpal = nullptr;
+    QLineEdit* FAntalInfo = nullptr;
+    QLineEdit* FFeltAntalEdit = nullptr;
+    std::array<QPushButton*, 10> FCountButtons {};
+    QPushButton* FLavKnap = nullptr;
+    QPushButton* FSorterKnap = nullptr;
+    QToolButton* FGemKnap = nullptr;
+    QToolButton* FInfoKnap = nullptr;
+    QCheckBox* FAutoSorter = nullptr;
+    QCheckBox* FAutoCreate = nullptr;
+    QGroupBox* FFremstil = nullptr;
+    QLabel* FAntalLabel = nullptr;
+    QLabel* FAntalIaltLabel = nullptr;
 };

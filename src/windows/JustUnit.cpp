@@ -15,6 +15,13 @@ TJustform::TJustform(TWindowContext& Context)
 {
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.JustX, .Y = &O.JustY });
+    BuildWhenNeeded();
+    ApplyPlace();
+    SetSprog(Context.Engelsk());
+}
+
+void TJustform::BuildControls()
+{
 
     FRGBLin.SetSlutVal(255);
     FRGBLin.SetInterval(256);
@@ -26,21 +33,20 @@ TJustform::TJustform(TWindowContext& Context)
     FRGBLin.SetDimLille(3);
     FRGBLin.SetLinAlign(laBottom);
 
-    MaxGroup = BuildGroup(Maximum, 255, &Navne[0]);
-    MinGroup = BuildGroup(Minimum, 0, &Navne[3]);
-    ApplyKnap = new QToolButton(this);
-    ApplyKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ApplyKnap->setMinimumWidth(90);
+    FMaxGroup = BuildGroup(FMaximum, 255, &FNavne[0]);
+    FMinGroup = BuildGroup(FMinimum, 0, &FNavne[3]);
+    FApplyKnap = new QToolButton(this);
+    FApplyKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FApplyKnap->setMinimumWidth(90);
 
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(8, 8, 8, 8);
-    Whole->addWidget(MaxGroup);
-    Whole->addWidget(MinGroup);
-    Whole->addWidget(ApplyKnap, 0, Qt::AlignRight);
+    Whole->addWidget(FMaxGroup);
+    Whole->addWidget(FMinGroup);
+    Whole->addWidget(FApplyKnap, 0, Qt::AlignRight);
     Whole->setSizeConstraint(QLayout::SetFixedSize);
-
-    ApplyPlace();
-    SetSprog(Context.Engelsk());
+    if (FApplyAction)
+        FApplyKnap->setDefaultAction(FApplyAction);
 }
 
 QGroupBox* TJustform::BuildGroup(std::array<TShaftField*, 3>& Fields, int Start, QLabel** Labels)
@@ -63,36 +69,41 @@ QGroupBox* TJustform::BuildGroup(std::array<TShaftField*, 3>& Fields, int Start,
 void TJustform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     const auto T = [Engelsk](const char* Danish, const char* English) {
         return QString::fromUtf8(Engelsk ? English : Danish);
     };
-    MaxGroup->setTitle(T("Maximum af rød, grøn og blå", "Maximum of red, green and blue"));
-    MinGroup->setTitle(T("Minimum af rød, grøn og blå", "Minimum of red, green and blue"));
+    FMaxGroup->setTitle(T("Maximum af rød, grøn og blå", "Maximum of red, green and blue"));
+    FMinGroup->setTitle(T("Minimum af rød, grøn og blå", "Minimum of red, green and blue"));
     for (int I = 0; I < 6; I += 3) {
-        Navne[std::size_t(I)]->setText(T("Rød", "Red"));
-        Navne[std::size_t(I + 1)]->setText(T("Grøn", "Green"));
-        Navne[std::size_t(I + 2)]->setText(T("Blå", "Blue"));
+        FNavne[std::size_t(I)]->setText(T("Rød", "Red"));
+        FNavne[std::size_t(I + 1)]->setText(T("Grøn", "Green"));
+        FNavne[std::size_t(I + 2)]->setText(T("Blå", "Blue"));
     }
 }
 
 void TJustform::SetApplyAction(QAction* Action)
 {
-    ApplyKnap->setDefaultAction(Action);
+    FApplyAction = Action;
+    if (Built())
+        FApplyKnap->setDefaultAction(Action);
 }
 
 void TJustform::JusterFarver()
 {
+    EnsureBuilt(); // the limits are the fields' (the defaults until the dialog was first shown)
     TImagePic* Image = Context().ActiveImage();
     if (!Image)
         return;
     const auto Byte = [](const TShaftField* Field) { return std::uint8_t(Field->Position()); };
-    Image->JusterFarver(Byte(Minimum[0]), Byte(Minimum[1]), Byte(Minimum[2]), Byte(Maximum[0]),
-        Byte(Maximum[1]), Byte(Maximum[2]));
+    Image->JusterFarver(Byte(FMinimum[0]), Byte(FMinimum[1]), Byte(FMinimum[2]), Byte(FMaximum[0]),
+        Byte(FMaximum[1]), Byte(FMaximum[2]));
 }
 
 void TJustform::showEvent(QShowEvent* Event)
 {
     TToolWindow::showEvent(Event);
     if (Context().ActiveImage())
-        ApplyKnap->setFocus();
+        FApplyKnap->setFocus();
 }

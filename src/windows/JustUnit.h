@@ -3,8 +3,11 @@
 // main window's adjust command, which calls JusterFarver.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
+
+#include <QPointer>
 
 #include <array>
 
@@ -26,15 +29,18 @@ public:
     // Applies the six limits to the active picture; nothing without one.
     void JusterFarver();
 
+    // The controls, made when the dialog is first shown or reached.
     // Red, green and blue: the maxima (255 at start) and the minima (0 at start).
-    std::array<TShaftField*, 3> Maximum {};
-    std::array<TShaftField*, 3> Minimum {};
-    QGroupBox* MaxGroup = nullptr;
-    QGroupBox* MinGroup = nullptr;
-    std::array<QLabel*, 6> Navne {}; // red, green, blue of the maxima, then of the minima
-    QToolButton* ApplyKnap = nullptr;
+    const std::array<TShaftField*, 3>& Maximum() const { return BuiltControl(*this, FMaximum); }
+    const std::array<TShaftField*, 3>& Minimum() const { return BuiltControl(*this, FMinimum); }
+    QGroupBox* MaxGroup() const { return BuiltControl(*this, FMaxGroup); }
+    QGroupBox* MinGroup() const { return BuiltControl(*this, FMinGroup); }
+    // Red, green, blue of the maxima, then of the minima.
+    const std::array<QLabel*, 6>& Navne() const { return BuiltControl(*this, FNavne); }
+    QToolButton* ApplyKnap() const { return BuiltControl(*this, FApplyKnap); }
 
 protected:
+    void BuildControls() override;
     void showEvent(QShowEvent* Event) override;
 
 private:
@@ -42,4 +48,11 @@ private:
 
     TShaftPainters FPainters;
     TDimLinier FRGBLin;
+    QPointer<QAction> FApplyAction;
+    std::array<TShaftField*, 3> FMaximum {};
+    std::array<TShaftField*, 3> FMinimum {};
+    QGroupBox* FMaxGroup = nullptr;
+    QGroupBox* FMinGroup = nullptr;
+    std::array<QLabel*, 6> FNavne {};
+    QToolButton* FApplyKnap = nullptr;
 };

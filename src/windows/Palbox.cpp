@@ -37,7 +37,7 @@ TPalform::TPalform(TWindowContext& Context)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.PalX, .Y = &O.PalY });
-    BuildControls();
+    BuildWhenNeeded();
     // The question box of this dialog, deleted with it.
     FSpm = new TSpmform(Context);
     FSpm->setParent(this, FSpm->windowFlags());
@@ -56,53 +56,53 @@ void TPalform::BuildControls()
     FRammeIngen->SetReaktionNede(rtIngen);
     FRammeIngen->SetReaktionOver(rtIngen);
 
-    Palet = new TColorPan(this);
-    Palet->SetRammeFelt(FRammeIngen.get());
-    Palet->SetFocusOver(false);
-    Palet->SetFocusInOut(false);
-    Palet->SetNoInternMus(true);
-    Palet->setFixedSize(PreviewColumns * PreviewField + 2, PreviewRows * PreviewField + 2);
+    FPalet = new TColorPan(this);
+    FPalet->SetRammeFelt(FRammeIngen.get());
+    FPalet->SetFocusOver(false);
+    FPalet->SetFocusInOut(false);
+    FPalet->SetNoInternMus(true);
+    FPalet->setFixedSize(PreviewColumns * PreviewField + 2, PreviewRows * PreviewField + 2);
 
-    FilnavnLabel = new QLabel(this);
-    PaletteLabel = new QLabel(this);
-    NavnEdit = new QLineEdit(this);
-    FilListe = new QListWidget(this);
-    FilListe->setMinimumHeight(140);
-    connect(FilListe, &QListWidget::itemClicked, this,
+    FFilnavnLabel = new QLabel(this);
+    FPaletteLabel = new QLabel(this);
+    FNavnEdit = new QLineEdit(this);
+    FFilListe = new QListWidget(this);
+    FFilListe->setMinimumHeight(140);
+    connect(FFilListe, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* Item) { FileClicked(Item->text()); });
-    connect(FilListe, &QListWidget::itemDoubleClicked, this, [this] {
+    connect(FFilListe, &QListWidget::itemDoubleClicked, this, [this] {
         if (FHentBox)
             OkClick();
     });
 
-    OkKnap = new QPushButton(this);
-    AnnullerKnap = new QPushButton(this);
-    SletKnap = new QPushButton(this);
-    InfoKnap = new QToolButton(this);
-    InfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
-    InfoKnap->setToolTip(QStringLiteral("Information"));
-    InfoKnap->setAutoRaise(true);
-    for (QPushButton* Button : { OkKnap, AnnullerKnap, SletKnap })
+    FOkKnap = new QPushButton(this);
+    FAnnullerKnap = new QPushButton(this);
+    FSletKnap = new QPushButton(this);
+    FInfoKnap = new QToolButton(this);
+    FInfoKnap->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    FInfoKnap->setToolTip(QStringLiteral("Information"));
+    FInfoKnap->setAutoRaise(true);
+    for (QPushButton* Button : { FOkKnap, FAnnullerKnap, FSletKnap })
         Button->setAutoDefault(false);
-    OkKnap->setDefault(true);
-    connect(OkKnap, &QPushButton::clicked, this, [this] { OkClick(); });
-    connect(AnnullerKnap, &QPushButton::clicked, this, [this] { reject(); });
-    connect(SletKnap, &QPushButton::clicked, this, [this] { SletClick(); });
-    connect(InfoKnap, &QToolButton::clicked, this, [this] { InfoClick(); });
+    FOkKnap->setDefault(true);
+    connect(FOkKnap, &QPushButton::clicked, this, [this] { OkClick(); });
+    connect(FAnnullerKnap, &QPushButton::clicked, this, [this] { reject(); });
+    connect(FSletKnap, &QPushButton::clicked, this, [this] { SletClick(); });
+    connect(FInfoKnap, &QToolButton::clicked, this, [this] { InfoClick(); });
     Clear();
 
     auto* Grid = new QGridLayout;
-    Grid->addWidget(FilnavnLabel, 0, 0);
-    Grid->addWidget(PaletteLabel, 0, 1);
-    Grid->addWidget(NavnEdit, 1, 0);
-    Grid->addWidget(FilListe, 2, 0);
-    Grid->addWidget(Palet, 1, 1, 2, 1, Qt::AlignTop);
+    Grid->addWidget(FFilnavnLabel, 0, 0);
+    Grid->addWidget(FPaletteLabel, 0, 1);
+    Grid->addWidget(FNavnEdit, 1, 0);
+    Grid->addWidget(FFilListe, 2, 0);
+    Grid->addWidget(FPalet, 1, 1, 2, 1, Qt::AlignTop);
     auto* Buttons = new QHBoxLayout;
-    Buttons->addWidget(OkKnap);
-    Buttons->addWidget(AnnullerKnap);
-    Buttons->addWidget(SletKnap);
+    Buttons->addWidget(FOkKnap);
+    Buttons->addWidget(FAnnullerKnap);
+    Buttons->addWidget(FSletKnap);
     Buttons->addStretch();
-    Buttons->addWidget(InfoKnap);
+    Buttons->addWidget(FInfoKnap);
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(8, 8, 8, 8);
     Whole->addLayout(Grid);
@@ -112,21 +112,25 @@ void TPalform::BuildControls()
 void TPalform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
-    Palet->SetSprog(Engelsk ? stEngelsk : stDansk);
-    FilnavnLabel->setText(Engelsk ? QStringLiteral("Filename") : QStringLiteral("Filnavn"));
-    PaletteLabel->setText(QStringLiteral("Palette"));
-    AnnullerKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
-    SletKnap->setText(Engelsk ? QStringLiteral("Delete") : QStringLiteral("Slet"));
+    if (!Built())
+        return;
+    FPalet->SetSprog(Engelsk ? stEngelsk : stDansk);
+    FFilnavnLabel->setText(Engelsk ? QStringLiteral("Filename") : QStringLiteral("Filnavn"));
+    FPaletteLabel->setText(QStringLiteral("Palette"));
+    FAnnullerKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
+    FSletKnap->setText(Engelsk ? QStringLiteral("Delete") : QStringLiteral("Slet"));
     SetHentBox(FHentBox);
 }
 
 void TPalform::SetHentBox(bool Value)
 {
     FHentBox = Value;
+    if (!Built())
+        return;
     if (Engelsk())
-        OkKnap->setText(Value ? QStringLiteral("Load") : QStringLiteral("Save"));
+        FOkKnap->setText(Value ? QStringLiteral("Load") : QStringLiteral("Save"));
     else
-        OkKnap->setText(Value ? QStringLiteral("Hent") : QStringLiteral("Gem"));
+        FOkKnap->setText(Value ? QStringLiteral("Hent") : QStringLiteral("Gem"));
 }
 
 QString TPalform::Folder() const
@@ -141,28 +145,31 @@ QString TPalform::PathOf(const QString& Name) const
 
 void TPalform::Opdater()
 {
-    FilListe->clear();
-    FilListe->addItems(QDir(Folder()).entryList(QDir::Files, QDir::Name));
+    EnsureBuilt();
+    FFilListe->clear();
+    FFilListe->addItems(QDir(Folder()).entryList(QDir::Files, QDir::Name));
 }
 
 void TPalform::Clear()
 {
-    NavnEdit->clear();
-    Palet->SetAntalVandret(PreviewColumns);
-    Palet->SetAntalLodret(PreviewRows);
-    Palet->SetAntalIalt(PreviewColumns * PreviewRows);
-    Palet->SetFarvePal(cpIngen);
-    if (Palet->CompoPainted())
-        Palet->Redraw();
+    EnsureBuilt();
+    FNavnEdit->clear();
+    FPalet->SetAntalVandret(PreviewColumns);
+    FPalet->SetAntalLodret(PreviewRows);
+    FPalet->SetAntalIalt(PreviewColumns * PreviewRows);
+    FPalet->SetFarvePal(cpIngen);
+    if (FPalet->CompoPainted())
+        FPalet->Redraw();
 }
 
 int TPalform::ShowModal()
 {
+    EnsureBuilt();
     Opdater();
     SetHentBox(FHentBox);
     if (OnShowModal)
         return OnShowModal(this);
-    NavnEdit->setFocus();
+    FNavnEdit->setFocus();
     return exec();
 }
 
@@ -176,14 +183,16 @@ int TPalform::Spm(const QStringList& Lines)
 
 QString TPalform::TypedName() const
 {
-    return TypedFileName(NavnEdit->text());
+    EnsureBuilt();
+    return TypedFileName(FNavnEdit->text());
 }
 
 void TPalform::FileClicked(const QString& Name)
 {
+    EnsureBuilt();
     if (FHentBox)
-        Palet->HentPalette(PathOf(Name));
-    NavnEdit->setText(Name);
+        FPalet->HentPalette(PathOf(Name));
+    FNavnEdit->setText(Name);
 }
 
 void TPalform::OkClick()

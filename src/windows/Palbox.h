@@ -7,6 +7,7 @@
 // deletes lies in the palette folder.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <QStringList>
@@ -60,18 +61,21 @@ public:
     void InfoClick();
     void reject() override; // "Annuller", Escape and the close button
 
-    QListWidget* FilListe = nullptr;
-    TColorPan* Palet = nullptr;
-    QLineEdit* NavnEdit = nullptr;
-    QLabel* FilnavnLabel = nullptr;
-    QLabel* PaletteLabel = nullptr;
-    QPushButton* OkKnap = nullptr;
-    QPushButton* AnnullerKnap = nullptr;
-    QPushButton* SletKnap = nullptr;
-    QToolButton* InfoKnap = nullptr;
+    // The controls, made when the dialog is first shown or reached.
+    QListWidget* FilListe() const { return BuiltControl(*this, FFilListe); }
+    TColorPan* Palet() const { return BuiltControl(*this, FPalet); }
+    QLineEdit* NavnEdit() const { return BuiltControl(*this, FNavnEdit); }
+    QLabel* FilnavnLabel() const { return BuiltControl(*this, FFilnavnLabel); }
+    QLabel* PaletteLabel() const { return BuiltControl(*this, FPaletteLabel); }
+    QPushButton* OkKnap() const { return BuiltControl(*this, FOkKnap); }
+    QPushButton* AnnullerKnap() const { return BuiltControl(*this, FAnnullerKnap); }
+    QPushButton* SletKnap() const { return BuiltControl(*this, FSletKnap); }
+    QToolButton* InfoKnap() const { return BuiltControl(*this, FInfoKnap); }
+
+protected:
+    void BuildControls() override;
 
 private:
-    void BuildControls();
     // The file-name part of the typed name: "" when nothing usable is left.
     QString TypedName() const;
     QString PathOf(const QString& Name) const;
@@ -81,4 +85,13 @@ private:
     TSpmform* FSpm = nullptr; // owned by the dialog parent, like every window
     QString FFilnavn;
     bool FHentBox = true;
+    QListWidget* FFilListe = nullptr;
+    TColorPan* FPalet = nullptr;
+    QLineEdit* FNavnEdit = nullptr;
+    QLabel* FFilnavnLabel = nullptr;
+    QLabel* FPaletteLabel = nullptr;
+    QPushButton* FOkKnap = nullptr;
+    QPushButton* FAnnullerKnap = nullptr;
+    QPushButton* FSletKnap = nullptr;
+    QToolButton* FInfoKnap = nullptr;
 };

@@ -106,7 +106,7 @@ TPrintform::TPrintform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Udskriv billede"), QStringLiteral("Print picture"))
 {
     setWindowFlags(Qt::Dialog);
-    BuildControls();
+    BuildWhenNeeded();
     SetflytInterval(50);
     SetSprog(Context.Engelsk());
 }
@@ -139,17 +139,17 @@ void TPrintform::BuildControls()
 {
     // The margins hold every value the centring and the move buttons can give them, down to
     // a large picture's negative margin, so the number shown is the number used.
-    Edit1 = NewEdit(true, MarginLength);
-    Edit2 = NewEdit(true, MarginLength);
-    Edit3 = NewEdit(false);
-    Edit4 = NewEdit(false);
-    Edit5 = NewEdit(true, 4); // at most 9999 copies
-    Edit5->setText(QStringLiteral("1"));
-    Edit6 = NewEdit(false);
-    Edit7 = NewEdit(false);
-    Edit8 = NewEdit(false);
-    Edit9 = NewEdit(false);
-    EditProcent = NewEdit(true, 4);
+    FEdit1 = NewEdit(true, MarginLength);
+    FEdit2 = NewEdit(true, MarginLength);
+    FEdit3 = NewEdit(false);
+    FEdit4 = NewEdit(false);
+    FEdit5 = NewEdit(true, 4); // at most 9999 copies
+    FEdit5->setText(QStringLiteral("1"));
+    FEdit6 = NewEdit(false);
+    FEdit7 = NewEdit(false);
+    FEdit8 = NewEdit(false);
+    FEdit9 = NewEdit(false);
+    FEditProcent = NewEdit(true, 4);
 
     QGroupBox* PictureBox = PictureGroup();
     QGroupBox* MarginBox = MarginGroup();
@@ -170,8 +170,9 @@ void TPrintform::BuildControls()
     Whole->addLayout(ButtonRow);
 
     // The copies take no part in the layout.
-    for (QLineEdit* Edit : { Edit1, Edit2, EditProcent })
+    for (QLineEdit* Edit : { FEdit1, FEdit2, FEditProcent })
         connect(Edit, &QLineEdit::textChanged, this, [this] { UpdateLayout(); });
+    SetflytInterval(FflytInterval);
 }
 
 QWidget* TPrintform::Texted(QWidget* Control, const char* Danish, const char* English)
@@ -193,7 +194,7 @@ QGroupBox* TPrintform::PictureGroup()
     auto* PictureGrid = new QGridLayout(PictureBox);
     PictureGrid->addWidget(TextLabel("Størrelse", "Size"), 0, 0);
     auto* ProcentRow = new QHBoxLayout;
-    ProcentRow->addWidget(EditProcent);
+    ProcentRow->addWidget(FEditProcent);
     ProcentRow->addWidget(new QLabel(QStringLiteral("%")));
     ProcentRow->addStretch();
     PictureGrid->addLayout(ProcentRow, 0, 1);
@@ -205,13 +206,13 @@ QGroupBox* TPrintform::PictureGroup()
         Button->setFixedWidth(52);
         Button->setAutoDefault(false);
         connect(Button, &QPushButton::clicked, this,
-            [this, Size = Sizes[I]] { EditProcent->setText(QString::number(Size)); });
-        SizeButtons.push_back(Button);
+            [this, Size = Sizes[I]] { FEditProcent->setText(QString::number(Size)); });
+        FSizeButtons.push_back(Button);
         SizeGrid->addWidget(Button, I / 4, I % 4);
     }
     PictureGrid->addLayout(SizeGrid, 1, 0, 1, 2);
     PictureGrid->addWidget(TextLabel("Antal kopier", "Number of copies"), 2, 0);
-    PictureGrid->addWidget(Edit5, 2, 1, Qt::AlignLeft);
+    PictureGrid->addWidget(FEdit5, 2, 1, Qt::AlignLeft);
     return PictureBox;
 }
 
@@ -221,13 +222,13 @@ QGroupBox* TPrintform::MarginGroup()
     auto* MarginBox = static_cast<QGroupBox*>(Texted(new QGroupBox, "Margner", "Margins"));
     auto* MarginGrid = new QGridLayout(MarginBox);
     MarginGrid->addWidget(TextLabel("Venstre", "Left"), 0, 0);
-    MarginGrid->addWidget(Edit1, 0, 1);
+    MarginGrid->addWidget(FEdit1, 0, 1);
     MarginGrid->addWidget(TextLabel("Højre", "Right"), 0, 2);
-    MarginGrid->addWidget(Edit3, 0, 3);
+    MarginGrid->addWidget(FEdit3, 0, 3);
     MarginGrid->addWidget(TextLabel("Top", "Top"), 1, 0);
-    MarginGrid->addWidget(Edit2, 1, 1);
+    MarginGrid->addWidget(FEdit2, 1, 1);
     MarginGrid->addWidget(TextLabel("Bund", "Bottom"), 1, 2);
-    MarginGrid->addWidget(Edit4, 1, 3);
+    MarginGrid->addWidget(FEdit4, 1, 3);
     MarginGrid->addWidget(TextLabel("Flyt billede", "Move picture"), 2, 0, 1, 4);
     MarginGrid->addLayout(MoveButtons(), 3, 0, 1, 4);
     return MarginBox;
@@ -243,32 +244,32 @@ QHBoxLayout* TPrintform::MoveButtons()
         Button->setAutoDefault(false);
         Button->setFixedWidth(44);
         connect(Button, &QPushButton::clicked, this, [this, Step] { SetflytInterval(Step); });
-        StepButtons.push_back(Button);
+        FStepButtons.push_back(Button);
         StepRow->addWidget(Button);
     }
-    LeftKnap = NewArrowButton(Qt::LeftArrow, 28);
-    RightKnap = NewArrowButton(Qt::RightArrow, 28);
-    UpKnap = NewArrowButton(Qt::UpArrow, 28);
-    DownKnap = NewArrowButton(Qt::DownArrow, 28);
-    connect(LeftKnap, &QToolButton::clicked, this, [this] { MoveLeft(); });
-    connect(RightKnap, &QToolButton::clicked, this, [this] { MoveRight(); });
-    connect(UpKnap, &QToolButton::clicked, this, [this] { MoveUp(); });
-    connect(DownKnap, &QToolButton::clicked, this, [this] { MoveDown(); });
+    FLeftKnap = NewArrowButton(Qt::LeftArrow, 28);
+    FRightKnap = NewArrowButton(Qt::RightArrow, 28);
+    FUpKnap = NewArrowButton(Qt::UpArrow, 28);
+    FDownKnap = NewArrowButton(Qt::DownArrow, 28);
+    connect(FLeftKnap, &QToolButton::clicked, this, [this] { MoveLeft(); });
+    connect(FRightKnap, &QToolButton::clicked, this, [this] { MoveRight(); });
+    connect(FUpKnap, &QToolButton::clicked, this, [this] { MoveUp(); });
+    connect(FDownKnap, &QToolButton::clicked, this, [this] { MoveDown(); });
     auto* Cross = new QGridLayout;
     Cross->setSpacing(2);
-    Cross->addWidget(UpKnap, 0, 1);
-    Cross->addWidget(LeftKnap, 1, 0);
-    Cross->addWidget(RightKnap, 1, 2);
-    Cross->addWidget(DownKnap, 2, 1);
-    centHknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer vandret", "Center horizontally"));
-    centVknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer lodret", "Center vertically"));
-    centHknap->setAutoDefault(false);
-    centVknap->setAutoDefault(false);
-    connect(centHknap, &QPushButton::clicked, this, [this] { CentreHorizontally(); });
-    connect(centVknap, &QPushButton::clicked, this, [this] { CentreVertically(); });
+    Cross->addWidget(FUpKnap, 0, 1);
+    Cross->addWidget(FLeftKnap, 1, 0);
+    Cross->addWidget(FRightKnap, 1, 2);
+    Cross->addWidget(FDownKnap, 2, 1);
+    FcentHknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer vandret", "Center horizontally"));
+    FcentVknap = static_cast<QPushButton*>(Texted(new QPushButton, "Centrer lodret", "Center vertically"));
+    FcentHknap->setAutoDefault(false);
+    FcentVknap->setAutoDefault(false);
+    connect(FcentHknap, &QPushButton::clicked, this, [this] { CentreHorizontally(); });
+    connect(FcentVknap, &QPushButton::clicked, this, [this] { CentreVertically(); });
     auto* CentreColumn = new QVBoxLayout;
-    CentreColumn->addWidget(centHknap);
-    CentreColumn->addWidget(centVknap);
+    CentreColumn->addWidget(FcentHknap);
+    CentreColumn->addWidget(FcentVknap);
     CentreColumn->addStretch();
     auto* MoveRow = new QHBoxLayout;
     MoveRow->addLayout(StepRow);
@@ -285,11 +286,11 @@ QGroupBox* TPrintform::InfoGroup()
     auto* InfoBox = static_cast<QGroupBox*>(Texted(new QGroupBox, "Information", "Information"));
     auto* InfoGrid = new QGridLayout(InfoBox);
     InfoGrid->addWidget(TextLabel("Bredde", "Width"), 0, 0);
-    InfoGrid->addWidget(Edit7, 0, 1);
-    InfoGrid->addWidget(Edit6, 0, 2);
+    InfoGrid->addWidget(FEdit7, 0, 1);
+    InfoGrid->addWidget(FEdit6, 0, 2);
     InfoGrid->addWidget(TextLabel("Højde", "Height"), 1, 0);
-    InfoGrid->addWidget(Edit8, 1, 1);
-    InfoGrid->addWidget(Edit9, 1, 2);
+    InfoGrid->addWidget(FEdit8, 1, 1);
+    InfoGrid->addWidget(FEdit9, 1, 2);
     InfoGrid->setColumnStretch(3, 1);
     return InfoBox;
 }
@@ -297,9 +298,9 @@ QGroupBox* TPrintform::InfoGroup()
 // The preview, scrolled when a fine printer makes the paper large.
 QScrollArea* TPrintform::PreviewArea()
 {
-    Preview = new TPrintPreview;
+    FPreview = new TPrintPreview;
     auto* PreviewScroll = new QScrollArea;
-    PreviewScroll->setWidget(Preview);
+    PreviewScroll->setWidget(FPreview);
     PreviewScroll->setAlignment(Qt::AlignCenter);
     PreviewScroll->setMinimumSize(240, 330);
     PreviewScroll->setMaximumSize(360, 470);
@@ -309,15 +310,15 @@ QScrollArea* TPrintform::PreviewArea()
 
 QHBoxLayout* TPrintform::Buttons()
 {
-    okKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Udskriv", "Print"));
-    cancelKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Annuller", "Cancel"));
-    okKnap->setDefault(true);
-    connect(okKnap, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelKnap, &QPushButton::clicked, this, &QDialog::reject);
+    FokKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Udskriv", "Print"));
+    FcancelKnap = static_cast<QPushButton*>(Texted(new QPushButton, "Annuller", "Cancel"));
+    FokKnap->setDefault(true);
+    connect(FokKnap, &QPushButton::clicked, this, &QDialog::accept);
+    connect(FcancelKnap, &QPushButton::clicked, this, &QDialog::reject);
     auto* ButtonRow = new QHBoxLayout;
     ButtonRow->addStretch();
-    ButtonRow->addWidget(okKnap);
-    ButtonRow->addWidget(cancelKnap);
+    ButtonRow->addWidget(FokKnap);
+    ButtonRow->addWidget(FcancelKnap);
     return ButtonRow;
 }
 
@@ -338,14 +339,15 @@ void TPrintform::SetSprog(bool Engelsk)
 void TPrintform::SetflytInterval(int Value)
 {
     FflytInterval = Value;
-    for (QPushButton* Button : StepButtons)
+    for (QPushButton* Button : FStepButtons)
         Button->setChecked(Button->text().toInt() == Value);
 }
 
 void TPrintform::SetPicture(const TBitmap& Picture)
 {
+    EnsureBuilt();
     FPictureSize = QSize(Picture.Width(), Picture.Height());
-    Preview->SetPicture(Picture.Image());
+    FPreview->SetPicture(Picture.Image());
     UpdateLayout();
 }
 
@@ -356,53 +358,62 @@ int TPrintform::Value(QLineEdit* Edit) const
 
 void TPrintform::UpdateLayout()
 {
-    const QSize Paper(Value(Edit7), Value(Edit8));
-    const TPrintLayout L = PrintLayout(Paper, FPictureSize, Value(EditProcent), Value(Edit1), Value(Edit2));
-    Edit6->setText(QString::number(L.Width));
-    Edit9->setText(QString::number(L.Height));
-    Edit3->setText(QString::number(L.RightMargin));
-    Edit4->setText(QString::number(L.BottomMargin));
-    Preview->SetLayout(L.PreviewPaper, L.PreviewPicture);
+    EnsureBuilt();
+    const QSize Paper(Value(FEdit7), Value(FEdit8));
+    const TPrintLayout L
+        = PrintLayout(Paper, FPictureSize, Value(FEditProcent), Value(FEdit1), Value(FEdit2));
+    FEdit6->setText(QString::number(L.Width));
+    FEdit9->setText(QString::number(L.Height));
+    FEdit3->setText(QString::number(L.RightMargin));
+    FEdit4->setText(QString::number(L.BottomMargin));
+    FPreview->SetLayout(L.PreviewPaper, L.PreviewPicture);
 }
 
 void TPrintform::SetMargins(int Left, int Top)
 {
-    Edit1->setText(QString::number(Left));
-    Edit2->setText(QString::number(Top));
+    FEdit1->setText(QString::number(Left));
+    FEdit2->setText(QString::number(Top));
 }
 
 void TPrintform::MoveLeft()
 {
-    SetMargins(MovedMargin(Value(Edit1), -FflytInterval), MovedMargin(Value(Edit2), 0));
+    EnsureBuilt();
+    SetMargins(MovedMargin(Value(FEdit1), -FflytInterval), MovedMargin(Value(FEdit2), 0));
 }
 
 void TPrintform::MoveRight()
 {
-    SetMargins(MovedMargin(Value(Edit1), FflytInterval), MovedMargin(Value(Edit2), 0));
+    EnsureBuilt();
+    SetMargins(MovedMargin(Value(FEdit1), FflytInterval), MovedMargin(Value(FEdit2), 0));
 }
 
 void TPrintform::MoveUp()
 {
-    SetMargins(MovedMargin(Value(Edit1), 0), MovedMargin(Value(Edit2), -FflytInterval));
+    EnsureBuilt();
+    SetMargins(MovedMargin(Value(FEdit1), 0), MovedMargin(Value(FEdit2), -FflytInterval));
 }
 
 void TPrintform::MoveDown()
 {
-    SetMargins(MovedMargin(Value(Edit1), 0), MovedMargin(Value(Edit2), FflytInterval));
+    EnsureBuilt();
+    SetMargins(MovedMargin(Value(FEdit1), 0), MovedMargin(Value(FEdit2), FflytInterval));
 }
 
 void TPrintform::CentreHorizontally()
 {
-    Edit1->setText(QString::number(CentreMargin(Value(Edit7), Value(Edit6))));
+    EnsureBuilt();
+    FEdit1->setText(QString::number(CentreMargin(Value(FEdit7), Value(FEdit6))));
 }
 
 void TPrintform::CentreVertically()
 {
-    Edit2->setText(QString::number(CentreMargin(Value(Edit8), Value(Edit9))));
+    EnsureBuilt();
+    FEdit2->setText(QString::number(CentreMargin(Value(FEdit8), Value(FEdit9))));
 }
 
 int TPrintform::ShowModal()
 {
+    EnsureBuilt();
     if (OnShowModal)
         return OnShowModal(this);
     return exec();

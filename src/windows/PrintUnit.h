@@ -7,6 +7,7 @@
 
 #include "util/AlmenX.h"
 #include "util/BitmapPrint.h"
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <QImage>
@@ -100,31 +101,40 @@ public:
     void CentreHorizontally();
     void CentreVertically();
 
-    // Controls (named as the rest of the program knows them).
-    QLineEdit* Edit1 = nullptr; // left margin
-    QLineEdit* Edit2 = nullptr; // top margin
-    QLineEdit* Edit3 = nullptr; // right margin (computed)
-    QLineEdit* Edit4 = nullptr; // bottom margin (computed)
-    QLineEdit* Edit5 = nullptr; // copies
-    QLineEdit* Edit6 = nullptr; // printed width
-    QLineEdit* Edit7 = nullptr; // paper width
-    QLineEdit* Edit8 = nullptr; // paper height
-    QLineEdit* Edit9 = nullptr; // printed height
-    QLineEdit* EditProcent = nullptr;
-    std::vector<QPushButton*> SizeButtons; // 25 % .. 600 %
-    std::vector<QPushButton*> StepButtons; // 10, 50, 100
-    QToolButton* LeftKnap = nullptr;
-    QToolButton* RightKnap = nullptr;
-    QToolButton* UpKnap = nullptr;
-    QToolButton* DownKnap = nullptr;
-    QPushButton* centHknap = nullptr;
-    QPushButton* centVknap = nullptr;
-    QPushButton* okKnap = nullptr;
-    QPushButton* cancelKnap = nullptr;
-    TPrintPreview* Preview = nullptr;
+    // Controls (named as the rest of the program knows them), made when the dialog is first
+    // shown or reached.
+    QLineEdit* Edit1() const { return BuiltControl(*this, FEdit1); } // left margin
+    QLineEdit* Edit2() const { return BuiltControl(*this, FEdit2); } // top margin
+    QLineEdit* Edit3() const { return BuiltControl(*this, FEdit3); } // right margin (computed)
+    QLineEdit* Edit4() const { return BuiltControl(*this, FEdit4); } // bottom margin (computed)
+    QLineEdit* Edit5() const { return BuiltControl(*this, FEdit5); } // copies
+    QLineEdit* Edit6() const { return BuiltControl(*this, FEdit6); } // printed width
+    QLineEdit* Edit7() const { return BuiltControl(*this, FEdit7); } // paper width
+    QLineEdit* Edit8() const { return BuiltControl(*this, FEdit8); } // paper height
+    QLineEdit* Edit9() const { return BuiltControl(*this, FEdit9); } // printed height
+    QLineEdit* EditProcent() const { return BuiltControl(*this, FEditProcent); }
+    const std::vector<QPushButton*>& SizeButtons() const
+    {
+        return BuiltControl(*this, FSizeButtons);
+    } // 25 % .. 600 %
+    const std::vector<QPushButton*>& StepButtons() const
+    {
+        return BuiltControl(*this, FStepButtons);
+    } // 10, 50, 100
+    QToolButton* LeftKnap() const { return BuiltControl(*this, FLeftKnap); }
+    QToolButton* RightKnap() const { return BuiltControl(*this, FRightKnap); }
+    QToolButton* UpKnap() const { return BuiltControl(*this, FUpKnap); }
+    QToolButton* DownKnap() const { return BuiltControl(*this, FDownKnap); }
+    QPushButton* centHknap() const { return BuiltControl(*this, FcentHknap); }
+    QPushButton* centVknap() const { return BuiltControl(*this, FcentVknap); }
+    QPushButton* okKnap() const { return BuiltControl(*this, FokKnap); }
+    QPushButton* cancelKnap() const { return BuiltControl(*this, FcancelKnap); }
+    TPrintPreview* Preview() const { return BuiltControl(*this, FPreview); }
+
+protected:
+    void BuildControls() override;
 
 private:
-    void BuildControls();
     QWidget* Texted(QWidget* Control, const char* Danish, const char* English);
     QLabel* TextLabel(const char* Danish, const char* English);
     QGroupBox* PictureGroup();
@@ -140,6 +150,27 @@ private:
     TAlmenX FPF;
     int FflytInterval = 50;
     QSize FPictureSize;
+    QLineEdit* FEdit1 = nullptr;
+    QLineEdit* FEdit2 = nullptr;
+    QLineEdit* FEdit3 = nullptr;
+    QLineEdit* FEdit4 = nullptr;
+    QLineEdit* FEdit5 = nullptr;
+    QLineEdit* FEdit6 = nullptr;
+    QLineEdit* FEdit7 = nullptr;
+    QLineEdit* FEdit8 = nullptr;
+    QLineEdit* FEdit9 = nullptr;
+    QLineEdit* FEditProcent = nullptr;
+    std::vector<QPushButton*> FSizeButtons;
+    std::vector<QPushButton*> FStepButtons;
+    QToolButton* FLeftKnap = nullptr;
+    QToolButton* FRightKnap = nullptr;
+    QToolButton* FUpKnap = nullptr;
+    QToolButton* FDownKnap = nullptr;
+    QPushButton* FcentHknap = nullptr;
+    QPushButton* FcentVknap = nullptr;
+    QPushButton* FokKnap = nullptr;
+    QPushButton* FcancelKnap = nullptr;
+    TPrintPreview* FPreview = nullptr;
 
     // Texts switched by the language.
     struct TText

@@ -43,26 +43,31 @@ TProgform::TProgform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Programmer"), QStringLiteral("Programs"))
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
-    Bog = new QTabWidget(this);
-    side1 = MakeInsertPage();
-    side2 = MakeDeletePage();
-    Bog->addTab(side1, QString());
-    Bog->addTab(side2, QString());
-    Bog->setCurrentWidget(side1);
-    connect(Bog, &QTabWidget::currentChanged, this, [this] {
-        if (Bog->currentWidget() == side2)
+    BuildWhenNeeded();
+    resize(440, 330);
+    SetSprog(false);
+}
+
+void TProgform::BuildControls()
+{
+    FBog = new QTabWidget(this);
+    Fside1 = MakeInsertPage();
+    Fside2 = MakeDeletePage();
+    FBog->addTab(Fside1, QString());
+    FBog->addTab(Fside2, QString());
+    FBog->setCurrentWidget(Fside1);
+    connect(FBog, &QTabWidget::currentChanged, this, [this] {
+        if (FBog->currentWidget() == Fside2)
             FillDeleteList();
     });
 
-    okKnap = new QPushButton(this);
-    connect(okKnap, &QPushButton::clicked, this, &QDialog::close);
+    FokKnap = new QPushButton(this);
+    connect(FokKnap, &QPushButton::clicked, this, &QDialog::close);
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(8, 8, 8, 8);
-    Layout->addWidget(Bog, 1);
-    Layout->addWidget(okKnap, 0, Qt::AlignRight);
-    resize(440, 330);
-    SetSprog(false);
+    Layout->addWidget(FBog, 1);
+    Layout->addWidget(FokKnap, 0, Qt::AlignRight);
 }
 
 TMenuExeFiler* TProgform::MenuExe() const
@@ -82,38 +87,38 @@ QToolButton* TProgform::MakeInfoButton(QWidget* Parent)
 QWidget* TProgform::MakeInsertPage()
 {
     auto* Page = new QWidget;
-    FilEditLabel = new QLabel(Page);
-    FilEdit = new QLineEdit(Page);
-    FilEditLabel->setBuddy(FilEdit);
-    openKnap = new QPushButton(Page);
-    connect(openKnap, &QPushButton::clicked, this, [this] { openKnapClick(); });
-    IconDis = new QLabel(Page);
-    IconDis->setFixedSize(32, 32);
-    IconDis->setAlignment(Qt::AlignCenter);
-    IconDis->setAttribute(Qt::WA_TranslucentBackground);
-    CapEditLabel = new QLabel(Page);
-    CapEdit = new QLineEdit(Page);
-    CapEditLabel->setBuddy(CapEdit);
-    useTekstCheck = new QCheckBox(Page);
-    useTekstCheck->setChecked(true);
-    indKnap = new QPushButton(Page);
-    connect(indKnap, &QPushButton::clicked, this, [this] { indKnapClick(); });
-    programInsertLabel = new QLabel(Page);
-    addText = new QLabel(Page);
-    infoKnap = MakeInfoButton(Page);
+    FFilEditLabel = new QLabel(Page);
+    FFilEdit = new QLineEdit(Page);
+    FFilEditLabel->setBuddy(FFilEdit);
+    FopenKnap = new QPushButton(Page);
+    connect(FopenKnap, &QPushButton::clicked, this, [this] { openKnapClick(); });
+    FIconDis = new QLabel(Page);
+    FIconDis->setFixedSize(32, 32);
+    FIconDis->setAlignment(Qt::AlignCenter);
+    FIconDis->setAttribute(Qt::WA_TranslucentBackground);
+    FCapEditLabel = new QLabel(Page);
+    FCapEdit = new QLineEdit(Page);
+    FCapEditLabel->setBuddy(FCapEdit);
+    FuseTekstCheck = new QCheckBox(Page);
+    FuseTekstCheck->setChecked(true);
+    FindKnap = new QPushButton(Page);
+    connect(FindKnap, &QPushButton::clicked, this, [this] { indKnapClick(); });
+    FprogramInsertLabel = new QLabel(Page);
+    FaddText = new QLabel(Page);
+    FinfoKnap = MakeInfoButton(Page);
 
     auto* Grid = new QGridLayout(Page);
-    Grid->addWidget(FilEditLabel, 0, 0, 1, 2);
-    Grid->addWidget(FilEdit, 1, 0);
-    Grid->addWidget(openKnap, 1, 1);
-    Grid->addWidget(IconDis, 1, 2, 2, 1, Qt::AlignCenter);
-    Grid->addWidget(CapEditLabel, 2, 0, 1, 2);
-    Grid->addWidget(CapEdit, 3, 0);
-    Grid->addWidget(useTekstCheck, 4, 0, 1, 3);
-    Grid->addWidget(indKnap, 5, 0, Qt::AlignLeft);
-    Grid->addWidget(infoKnap, 5, 2, Qt::AlignRight);
-    Grid->addWidget(programInsertLabel, 6, 0, 1, 3);
-    Grid->addWidget(addText, 7, 0, 1, 3);
+    Grid->addWidget(FFilEditLabel, 0, 0, 1, 2);
+    Grid->addWidget(FFilEdit, 1, 0);
+    Grid->addWidget(FopenKnap, 1, 1);
+    Grid->addWidget(FIconDis, 1, 2, 2, 1, Qt::AlignCenter);
+    Grid->addWidget(FCapEditLabel, 2, 0, 1, 2);
+    Grid->addWidget(FCapEdit, 3, 0);
+    Grid->addWidget(FuseTekstCheck, 4, 0, 1, 3);
+    Grid->addWidget(FindKnap, 5, 0, Qt::AlignLeft);
+    Grid->addWidget(FinfoKnap, 5, 2, Qt::AlignRight);
+    Grid->addWidget(FprogramInsertLabel, 6, 0, 1, 3);
+    Grid->addWidget(FaddText, 7, 0, 1, 3);
     Grid->setColumnStretch(0, 1);
     Grid->setRowStretch(8, 1);
     return Page;
@@ -122,49 +127,49 @@ QWidget* TProgform::MakeInsertPage()
 QWidget* TProgform::MakeDeletePage()
 {
     auto* Page = new QWidget;
-    programListe = new QTableWidget(0, 1, Page);
-    programListe->verticalHeader()->hide();
-    programListe->horizontalHeader()->setStretchLastSection(true);
-    programListe->horizontalHeader()->setSectionsClickable(false);
-    programListe->setShowGrid(true);
-    programListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    programListe->setSelectionBehavior(QAbstractItemView::SelectRows);
-    programListe->setSelectionMode(QAbstractItemView::SingleSelection);
-    programListe->setIconSize(QSize(16, 16));
-    programListe->verticalHeader()->setDefaultSectionSize(
-        std::max(20, programListe->fontMetrics().height() + 4));
-    connect(programListe, &QTableWidget::itemSelectionChanged, this, [this] { programListeClick(); });
+    FprogramListe = new QTableWidget(0, 1, Page);
+    FprogramListe->verticalHeader()->hide();
+    FprogramListe->horizontalHeader()->setStretchLastSection(true);
+    FprogramListe->horizontalHeader()->setSectionsClickable(false);
+    FprogramListe->setShowGrid(true);
+    FprogramListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FprogramListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FprogramListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    FprogramListe->setIconSize(QSize(16, 16));
+    FprogramListe->verticalHeader()->setDefaultSectionSize(
+        std::max(20, FprogramListe->fontMetrics().height() + 4));
+    connect(FprogramListe, &QTableWidget::itemSelectionChanged, this, [this] { programListeClick(); });
 
-    Label1 = new QLabel(QStringLiteral("Valgt program"), Page);
-    fileText = new QLineEdit(Page);
-    fileText->setReadOnly(true);
-    ADelprog = new QAction(this);
-    ADelprog->setEnabled(false);
-    connect(ADelprog, &QAction::triggered, this, [this] { DelprogExecute(); });
-    sletKnap = new QToolButton(Page);
-    sletKnap->setDefaultAction(ADelprog);
-    sletKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    spmLabel = new QLabel(Page);
-    spmLabel->setWordWrap(true);
-    jaKnap = new QPushButton(Page);
-    nejKnap = new QPushButton(Page);
-    connect(jaKnap, &QPushButton::clicked, this, [this] { jaKnapClick(); });
-    connect(nejKnap, &QPushButton::clicked, this, [this] { nejKnapClick(); });
-    SpeedButton1 = MakeInfoButton(Page);
+    FLabel1 = new QLabel(QStringLiteral("Valgt program"), Page);
+    FfileText = new QLineEdit(Page);
+    FfileText->setReadOnly(true);
+    FADelprog = new QAction(this);
+    FADelprog->setEnabled(false);
+    connect(FADelprog, &QAction::triggered, this, [this] { DelprogExecute(); });
+    FsletKnap = new QToolButton(Page);
+    FsletKnap->setDefaultAction(FADelprog);
+    FsletKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FspmLabel = new QLabel(Page);
+    FspmLabel->setWordWrap(true);
+    FjaKnap = new QPushButton(Page);
+    FnejKnap = new QPushButton(Page);
+    connect(FjaKnap, &QPushButton::clicked, this, [this] { jaKnapClick(); });
+    connect(FnejKnap, &QPushButton::clicked, this, [this] { nejKnapClick(); });
+    FSpeedButton1 = MakeInfoButton(Page);
 
     auto* Side = new QVBoxLayout;
-    Side->addWidget(Label1);
-    Side->addWidget(fileText);
-    Side->addWidget(sletKnap, 0, Qt::AlignLeft);
-    Side->addWidget(spmLabel);
+    Side->addWidget(FLabel1);
+    Side->addWidget(FfileText);
+    Side->addWidget(FsletKnap, 0, Qt::AlignLeft);
+    Side->addWidget(FspmLabel);
     auto* Answers = new QHBoxLayout;
-    Answers->addWidget(jaKnap);
-    Answers->addWidget(nejKnap);
+    Answers->addWidget(FjaKnap);
+    Answers->addWidget(FnejKnap);
     Side->addLayout(Answers);
     Side->addStretch(1);
-    Side->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    Side->addWidget(FSpeedButton1, 0, Qt::AlignRight);
     auto* Layout = new QHBoxLayout(Page);
-    Layout->addWidget(programListe, 3);
+    Layout->addWidget(FprogramListe, 3);
     Layout->addLayout(Side, 2);
     SetAsking(false);
     return Page;
@@ -174,35 +179,38 @@ void TProgform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
     Sprog = Engelsk ? 1 : 0;
-    indKnap->setText(T(Engelsk, "Indfør som menu", "Add to menu"));
-    indKnap->setToolTip(T(
+    if (!Built())
+        return;
+    FindKnap->setText(T(Engelsk, "Indfør som menu", "Add to menu"));
+    FindKnap->setToolTip(T(
         Engelsk, "Tilføj valgte program til Program menuen", "Add the choosen program to the Program menu"));
-    openKnap->setText(T(Engelsk, "Vælg fil", "Browse"));
-    openKnap->setToolTip(T(Engelsk, "Vælg fil fra disk", "Choose file from disk"));
-    ADelprog->setText(T(Engelsk, "Slet fra menu", "Delete from menu"));
-    okKnap->setText(T(Engelsk, "Luk", "Close"));
-    Bog->setTabText(Bog->indexOf(side1), T(Engelsk, "Indfør program", "Insert program"));
-    Bog->setTabText(Bog->indexOf(side2), T(Engelsk, "Slet program", "Delete program"));
-    FilEditLabel->setText(T(Engelsk, "Filnavn", "Filename"));
-    CapEditLabel->setText(T(Engelsk, "Menu tekst", "Menu text"));
-    useTekstCheck->setText(
+    FopenKnap->setText(T(Engelsk, "Vælg fil", "Browse"));
+    FopenKnap->setToolTip(T(Engelsk, "Vælg fil fra disk", "Choose file from disk"));
+    FADelprog->setText(T(Engelsk, "Slet fra menu", "Delete from menu"));
+    FokKnap->setText(T(Engelsk, "Luk", "Close"));
+    FBog->setTabText(FBog->indexOf(Fside1), T(Engelsk, "Indfør program", "Insert program"));
+    FBog->setTabText(FBog->indexOf(Fside2), T(Engelsk, "Slet program", "Delete program"));
+    FFilEditLabel->setText(T(Engelsk, "Filnavn", "Filename"));
+    FCapEditLabel->setText(T(Engelsk, "Menu tekst", "Menu text"));
+    FuseTekstCheck->setText(
         T(Engelsk, "Anvend aktuelle billede som parameter", "Use the actual file as parameter"));
-    jaKnap->setText(T(Engelsk, "Ja", "Yes"));
-    nejKnap->setText(T(Engelsk, "Nej", "No"));
-    programInsertLabel->setText(T(Engelsk, "Indført program", "Program included"));
-    programListe->setHorizontalHeaderLabels({ T(Engelsk, "Programmer", "Programs") });
+    FjaKnap->setText(T(Engelsk, "Ja", "Yes"));
+    FnejKnap->setText(T(Engelsk, "Nej", "No"));
+    FprogramInsertLabel->setText(T(Engelsk, "Indført program", "Program included"));
+    FprogramListe->setHorizontalHeaderLabels({ T(Engelsk, "Programmer", "Programs") });
 }
 
 void TProgform::SetMenuExe(TMenuExeFiler* Value)
 {
     FMenuExe = Value;
-    if (Bog->currentWidget() == side2)
+    if (Built() && FBog->currentWidget() == Fside2)
         FillDeleteList();
 }
 
 void TProgform::ShowModal()
 {
-    if (Bog->currentWidget() == side2)
+    EnsureBuilt();
+    if (FBog->currentWidget() == Fside2)
         FillDeleteList();
     CentreOnMain();
     exec();
@@ -212,6 +220,7 @@ void TProgform::ShowModal()
 
 void TProgform::openKnapClick()
 {
+    EnsureBuilt();
     const bool English = Engelsk();
     const QString Title = T(English, "Vælg program til menu", "Choose program");
     const QStringList Filters { T(English, "Programmer (*)", "Programs (*)"),
@@ -220,30 +229,33 @@ void TProgform::openKnapClick()
     if (OnOpenExe)
         Chosen = OnOpenExe(*this, Title, Filters);
     else {
-        const QString Start = QFileInfo(FilEdit->text()).isFile() ? QFileInfo(FilEdit->text()).absolutePath()
-            : QFileInfo(ApplicationsFolder).isDir()               ? ApplicationsFolder
-                                                                  : QDir::homePath();
+        const QString Start = QFileInfo(FFilEdit->text()).isFile()
+            ? QFileInfo(FFilEdit->text()).absolutePath()
+            : QFileInfo(ApplicationsFolder).isDir() ? ApplicationsFolder
+                                                    : QDir::homePath();
         Chosen = QFileDialog::getOpenFileName(this, Title, Start, Filters.join(QStringLiteral(";;")));
     }
     if (Chosen.isEmpty())
         return;
-    CapEdit->clear();
-    FilEdit->setText(Chosen);
+    FCapEdit->clear();
+    FFilEdit->setText(Chosen);
     if (FMenuExe)
-        FMenuExe->GetIcon(Chosen, IconDis);
+        FMenuExe->GetIcon(Chosen, FIconDis);
 }
 
 void TProgform::ResetInsertPage()
 {
-    FilEdit->clear();
-    CapEdit->clear();
-    useTekstCheck->setChecked(true);
+    EnsureBuilt();
+    FFilEdit->clear();
+    FCapEdit->clear();
+    FuseTekstCheck->setChecked(true);
 }
 
 void TProgform::indKnapClick()
 {
+    EnsureBuilt();
     const bool English = Context().Engelsk();
-    const QString Path = FilEdit->text();
+    const QString Path = FFilEdit->text();
     if (Path.isEmpty()) {
         ShowMessage(T(English, "Der mangler et filnavn!", "There is no filename!"));
         return;
@@ -253,7 +265,7 @@ void TProgform::indKnapClick()
         ResetInsertPage();
         return;
     }
-    const QString Caption = CapEdit->text();
+    const QString Caption = FCapEdit->text();
     if (Caption.isEmpty()) {
         ShowMessage(T(English, "Der mangler en menu tekst!", "There is no menu text!"));
         return;
@@ -268,12 +280,12 @@ void TProgform::indKnapClick()
             return;
         }
     }
-    const QString Parameter = useTekstCheck->isChecked() ? UseParamMarker : QString();
+    const QString Parameter = FuseTekstCheck->isChecked() ? UseParamMarker : QString();
     if (FMenuExe->InsertItem(Path, Caption, Parameter, 1)) {
         QString Error;
         if (!FMenuExe->GemProgrammer(&Error))
             ReportSaveError(Error);
-        addText->setText(Caption);
+        FaddText->setText(Caption);
     }
     ResetInsertPage();
 }
@@ -289,35 +301,36 @@ void TProgform::ReportSaveError(const QString& Error)
 
 void TProgform::UpdateDelprog()
 {
-    ADelprog->setEnabled(SletNr >= 0 && !FAsking);
+    FADelprog->setEnabled(SletNr >= 0 && !FAsking);
 }
 
 void TProgform::SetAsking(bool Value)
 {
     FAsking = Value;
-    spmLabel->setVisible(Value);
-    jaKnap->setVisible(Value);
-    nejKnap->setVisible(Value);
-    programListe->setEnabled(!Value);
+    FspmLabel->setVisible(Value);
+    FjaKnap->setVisible(Value);
+    FnejKnap->setVisible(Value);
+    FprogramListe->setEnabled(!Value);
     UpdateDelprog();
 }
 
 void TProgform::FillDeleteList()
 {
+    EnsureBuilt();
     SletNr = -1;
-    fileText->clear();
-    const QSignalBlocker Quiet(programListe);
-    programListe->clearContents();
-    programListe->setRowCount(0);
+    FfileText->clear();
+    const QSignalBlocker Quiet(FprogramListe);
+    FprogramListe->clearContents();
+    FprogramListe->setRowCount(0);
     if (FMenuExe) {
         const TImageList* Images = FMenuExe->IconList();
-        programListe->setRowCount(FMenuExe->Filantal());
+        FprogramListe->setRowCount(FMenuExe->Filantal());
         for (int K = 0; K < FMenuExe->Filantal(); ++K) {
             auto* Item = new QTableWidgetItem(FMenuExe->GetCaption(K));
             const int Image = K + FMenuExe->IconStartNr();
             if (Images && Image < Images->Count())
                 Item->setIcon(QIcon(QPixmap::fromImage(Images->Entry(Image))));
-            programListe->setItem(K, 0, Item);
+            FprogramListe->setItem(K, 0, Item);
         }
     }
     UpdateDelprog();
@@ -325,26 +338,29 @@ void TProgform::FillDeleteList()
 
 void TProgform::programListeClick()
 {
-    const QList<QTableWidgetItem*> Selected = programListe->selectedItems();
-    if (programListe->rowCount() == 0 || Selected.isEmpty())
+    EnsureBuilt();
+    const QList<QTableWidgetItem*> Selected = FprogramListe->selectedItems();
+    if (FprogramListe->rowCount() == 0 || Selected.isEmpty())
         return;
     SletNr = Selected.first()->row();
-    fileText->setText(Selected.first()->text());
+    FfileText->setText(Selected.first()->text());
     UpdateDelprog();
 }
 
 void TProgform::DelprogExecute()
 {
+    EnsureBuilt();
     if (SletNr < 0)
         return;
-    spmLabel->setText(
+    FspmLabel->setText(
         (Sprog == 1 ? QStringLiteral("Do you want to delete") : QStringLiteral("Vil du slette programmet"))
-        + u'\n' + fileText->text() + u'?');
+        + u'\n' + FfileText->text() + u'?');
     SetAsking(true);
 }
 
 void TProgform::jaKnapClick()
 {
+    EnsureBuilt();
     if (SletNr >= 0 && FMenuExe) {
         QString Error;
         const bool Saved = FMenuExe->DeleteItem(SletNr, &Error) && FMenuExe->GemProgrammer(&Error);
@@ -353,11 +369,12 @@ void TProgform::jaKnapClick()
         if (!Saved)
             ReportSaveError(Error);
     }
-    fileText->clear();
+    FfileText->clear();
     SetAsking(false);
 }
 
 void TProgform::nejKnapClick()
 {
+    EnsureBuilt();
     SetAsking(false);
 }

@@ -4,6 +4,7 @@
 // main window and keeps its page, its fields and the last added menu text between showings.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <QPointer>
@@ -59,30 +60,34 @@ public:
     void jaKnapClick();
     void nejKnapClick();
 
-    QTabWidget* Bog = nullptr;
-    QWidget* side1 = nullptr;
-    QWidget* side2 = nullptr;
-    QLabel* FilEditLabel = nullptr;
-    QLineEdit* FilEdit = nullptr;
-    QPushButton* openKnap = nullptr;
-    QLabel* IconDis = nullptr;
-    QLabel* CapEditLabel = nullptr;
-    QLineEdit* CapEdit = nullptr;
-    QCheckBox* useTekstCheck = nullptr;
-    QPushButton* indKnap = nullptr;
-    QLabel* programInsertLabel = nullptr;
-    QLabel* addText = nullptr;
-    QToolButton* infoKnap = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QTableWidget* programListe = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* fileText = nullptr;
-    QAction* ADelprog = nullptr;
-    QToolButton* sletKnap = nullptr;
-    QLabel* spmLabel = nullptr;
-    QPushButton* jaKnap = nullptr;
-    QPushButton* nejKnap = nullptr;
-    QPushButton* okKnap = nullptr;
+    // The controls, made when the dialog is first shown or reached.
+    QTabWidget* Bog() const { return BuiltControl(*this, FBog); }
+    QWidget* side1() const { return BuiltControl(*this, Fside1); }
+    QWidget* side2() const { return BuiltControl(*this, Fside2); }
+    QLabel* FilEditLabel() const { return BuiltControl(*this, FFilEditLabel); }
+    QLineEdit* FilEdit() const { return BuiltControl(*this, FFilEdit); }
+    QPushButton* openKnap() const { return BuiltControl(*this, FopenKnap); }
+    QLabel* IconDis() const { return BuiltControl(*this, FIconDis); }
+    QLabel* CapEditLabel() const { return BuiltControl(*this, FCapEditLabel); }
+    QLineEdit* CapEdit() const { return BuiltControl(*this, FCapEdit); }
+    QCheckBox* useTekstCheck() const { return BuiltControl(*this, FuseTekstCheck); }
+    QPushButton* indKnap() const { return BuiltControl(*this, FindKnap); }
+    QLabel* programInsertLabel() const { return BuiltControl(*this, FprogramInsertLabel); }
+    QLabel* addText() const { return BuiltControl(*this, FaddText); }
+    QToolButton* infoKnap() const { return BuiltControl(*this, FinfoKnap); }
+    QToolButton* SpeedButton1() const { return BuiltControl(*this, FSpeedButton1); }
+    QTableWidget* programListe() const { return BuiltControl(*this, FprogramListe); }
+    QLabel* Label1() const { return BuiltControl(*this, FLabel1); }
+    QLineEdit* fileText() const { return BuiltControl(*this, FfileText); }
+    QAction* ADelprog() const { return BuiltControl(*this, FADelprog); }
+    QToolButton* sletKnap() const { return BuiltControl(*this, FsletKnap); }
+    QLabel* spmLabel() const { return BuiltControl(*this, FspmLabel); }
+    QPushButton* jaKnap() const { return BuiltControl(*this, FjaKnap); }
+    QPushButton* nejKnap() const { return BuiltControl(*this, FnejKnap); }
+    QPushButton* okKnap() const { return BuiltControl(*this, FokKnap); }
+
+protected:
+    void BuildControls() override;
 
 private:
     QWidget* MakeInsertPage();
@@ -95,4 +100,28 @@ private:
 
     QPointer<TMenuExeFiler> FMenuExe;
     bool FAsking = false;
+    QTabWidget* FBog = nullptr;
+    QWidget* Fside1 = nullptr;
+    QWidget* Fside2 = nullptr;
+    QLabel* FFilEditLabel = nullptr;
+    QLineEdit* FFilEdit = nullptr;
+    QPushButton* FopenKnap = nullptr;
+    QLabel* FIconDis = nullptr;
+    QLabel* FCapEditLabel = nullptr;
+    QLineEdit* FCapEdit = nullptr;
+    QCheckBox* FuseTekstCheck = nullptr;
+    QPushButton* FindKnap = nullptr;
+    QLabel* FprogramInsertLabel = nullptr;
+    QLabel* FaddText = nullptr;
+    QToolButton* FinfoKnap = nullptr;
+    QToolButton* FSpeedButton1 = nullptr;
+    QTableWidget* FprogramListe = nullptr;
+    QLabel* FLabel1 = nullptr;
+    QLineEdit* FfileText = nullptr;
+    QAction* FADelprog = nullptr;
+    QToolButton* FsletKnap = nullptr;
+    QLabel* FspmLabel = nullptr;
+    QPushButton* FjaKnap = nullptr;
+    QPushButton* FnejKnap = nullptr;
+    QPushButton* FokKnap = nullptr;
 };

@@ -20,6 +20,13 @@ TReguform::TReguform(TWindowContext& Context)
 {
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.ReguX, .Y = &O.ReguY });
+    BuildWhenNeeded();
+    ApplyPlace();
+    SetSprog(Context.Engelsk());
+}
+
+void TReguform::BuildControls()
+{
 
     FReguLin.SetSlutVal(MostDegree);
     FReguLin.SetInterval(MostDegree + 1);
@@ -38,42 +45,46 @@ TReguform::TReguform(TWindowContext& Context)
         Field->SetLook(FPainters, &FReguLin);
         Field->SetReadOnly(true);
         Field->SetEnds(QStringLiteral("Min"), QStringLiteral("Max"));
-        Degrees[std::size_t(I)] = Field;
-        Navne[std::size_t(I)] = new QLabel(this);
-        Grid->addWidget(Navne[std::size_t(I)], I, 0);
+        FDegrees[std::size_t(I)] = Field;
+        FNavne[std::size_t(I)] = new QLabel(this);
+        Grid->addWidget(FNavne[std::size_t(I)], I, 0);
         Grid->addWidget(Field, I, 1);
     }
-    ReduKnap = new QToolButton(this);
-    ReduKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FReduKnap = new QToolButton(this);
+    FReduKnap->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(8, 8, 8, 8);
     Whole->addLayout(Grid);
-    Whole->addWidget(ReduKnap, 0, Qt::AlignRight);
+    Whole->addWidget(FReduKnap, 0, Qt::AlignRight);
     Whole->setSizeConstraint(QLayout::SetFixedSize);
-
-    ApplyPlace();
-    SetSprog(Context.Engelsk());
+    if (FApplyAction)
+        FReduKnap->setDefaultAction(FApplyAction);
 }
 
 void TReguform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
-    Navne[0]->setText(Engelsk ? QStringLiteral("Red") : QStringLiteral("Rød"));
-    Navne[1]->setText(Engelsk ? QStringLiteral("Green") : QStringLiteral("Grøn"));
-    Navne[2]->setText(Engelsk ? QStringLiteral("Blue") : QStringLiteral("Blå"));
+    if (!Built())
+        return;
+    FNavne[0]->setText(Engelsk ? QStringLiteral("Red") : QStringLiteral("Rød"));
+    FNavne[1]->setText(Engelsk ? QStringLiteral("Green") : QStringLiteral("Grøn"));
+    FNavne[2]->setText(Engelsk ? QStringLiteral("Blue") : QStringLiteral("Blå"));
 }
 
 void TReguform::SetApplyAction(QAction* Action)
 {
-    ReduKnap->setDefaultAction(Action);
+    FApplyAction = Action;
+    if (Built())
+        FReduKnap->setDefaultAction(Action);
 }
 
 void TReguform::DecValues()
 {
+    EnsureBuilt();
     FCount = FCount >= 3 ? 1 : FCount + 1;
     if (Context().Opt().AutoDec) {
-        TShaftField* Turn = Degrees[std::size_t(FCount - 1)];
+        TShaftField* Turn = FDegrees[std::size_t(FCount - 1)];
         Turn->SetPosition(Turn->Position() - 1);
     }
     if (Red() == 0 && Green() == 0 && Blue() == 0)

@@ -4,8 +4,11 @@
 // degree in turn and shows the dialog when all three stand at 0.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
+
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -25,9 +28,9 @@ public:
     void SetApplyAction(QAction* Action);
 
     // The degrees the reduction uses.
-    std::uint8_t Red() const { return std::uint8_t(Degrees[0]->Position()); }
-    std::uint8_t Green() const { return std::uint8_t(Degrees[1]->Position()); }
-    std::uint8_t Blue() const { return std::uint8_t(Degrees[2]->Position()); }
+    std::uint8_t Red() const { return std::uint8_t(Degrees()[0]->Position()); }
+    std::uint8_t Green() const { return std::uint8_t(Degrees()[1]->Position()); }
+    std::uint8_t Blue() const { return std::uint8_t(Degrees()[2]->Position()); }
     // The rotation counter: 0 at creation, then 1, 2, 3, 1, 2, 3 ... after each reduction.
     std::uint8_t Count() const { return FCount; }
 
@@ -35,12 +38,23 @@ public:
     // one step down (not below 0). When all three stand at 0 the dialog is shown.
     void DecValues();
 
-    std::array<TShaftField*, 3> Degrees {}; // red, green, blue
-    std::array<QLabel*, 3> Navne {};
-    QToolButton* ReduKnap = nullptr;
+    // The controls, made when the dialog is first shown or reached.
+    const std::array<TShaftField*, 3>& Degrees() const
+    {
+        return BuiltControl(*this, FDegrees);
+    } // red, green, blue
+    const std::array<QLabel*, 3>& Navne() const { return BuiltControl(*this, FNavne); }
+    QToolButton* ReduKnap() const { return BuiltControl(*this, FReduKnap); }
+
+protected:
+    void BuildControls() override;
 
 private:
     TShaftPainters FPainters;
     TDimLinier FReguLin;
     std::uint8_t FCount = 0;
+    QPointer<QAction> FApplyAction;
+    std::array<TShaftField*, 3> FDegrees {};
+    std::array<QLabel*, 3> FNavne {};
+    QToolButton* FReduKnap = nullptr;
 };

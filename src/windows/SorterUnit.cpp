@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LeastWeight = 1;
@@ -22,7 +24,10 @@ TSortform::TSortform(TWindowContext& Context)
 {
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.SorX, .Y = &O.SorY, .Shown = &O.SorVis });
-    BuildControls();
+    BuildWhenNeeded();
+    // A damaged record's weights are held to the shafts' range also before the shafts exist.
+    for (std::int32_t* Option : { &O.RPos, &O.GPos, &O.BPos })
+        *Option = std::clamp<std::int32_t>(*Option, LeastWeight, MostWeight);
     ApplyPlace();
     SetSprog(Context.Engelsk());
 }
@@ -42,7 +47,7 @@ void TSortform::BuildControls()
 
     TOptions& O = Context().Opt();
     std::int32_t* const Options[] = { &O.RPos, &O.GPos, &O.BPos };
-    Overskrift = new QLabel(this);
+    FOverskrift = new QLabel(this);
     auto* Grid = new QGridLayout;
     Grid->setHorizontalSpacing(6);
     for (int I = 0; I < 3; ++I) {
@@ -53,30 +58,30 @@ void TSortform::BuildControls()
         std::int32_t* Option = Options[I];
         *Option = Field->Position(); // a damaged record's weight is held to the shaft
         Field->OnChange = [Option](TShaftField*, int Position) { *Option = Position; };
-        Weights[std::size_t(I)] = Field;
-        Navne[std::size_t(I)] = new QLabel(this);
-        Grid->addWidget(Navne[std::size_t(I)], I, 0);
+        FWeights[std::size_t(I)] = Field;
+        FNavne[std::size_t(I)] = new QLabel(this);
+        Grid->addWidget(FNavne[std::size_t(I)], I, 0);
         Grid->addWidget(Field, I, 1);
     }
 
-    GendanKnap = new QPushButton(this);
-    RealiserKnap = new QPushButton(this);
-    LukKnap = new QPushButton(this);
-    for (QPushButton* Button : { GendanKnap, RealiserKnap, LukKnap })
+    FGendanKnap = new QPushButton(this);
+    FRealiserKnap = new QPushButton(this);
+    FLukKnap = new QPushButton(this);
+    for (QPushButton* Button : { FGendanKnap, FRealiserKnap, FLukKnap })
         Button->setAutoDefault(false);
-    RealiserKnap->setDefault(true);
-    connect(GendanKnap, &QPushButton::clicked, this, [this] { Reset(); });
-    connect(RealiserKnap, &QPushButton::clicked, this, [this] { SorterFarvePalette(FPalnummer); });
-    connect(LukKnap, &QPushButton::clicked, this, [this] { close(); });
+    FRealiserKnap->setDefault(true);
+    connect(FGendanKnap, &QPushButton::clicked, this, [this] { Reset(); });
+    connect(FRealiserKnap, &QPushButton::clicked, this, [this] { SorterFarvePalette(FPalnummer); });
+    connect(FLukKnap, &QPushButton::clicked, this, [this] { close(); });
     auto* Buttons = new QHBoxLayout;
-    Buttons->addWidget(GendanKnap);
+    Buttons->addWidget(FGendanKnap);
     Buttons->addStretch();
-    Buttons->addWidget(RealiserKnap);
-    Buttons->addWidget(LukKnap);
+    Buttons->addWidget(FRealiserKnap);
+    Buttons->addWidget(FLukKnap);
 
     auto* Whole = new QVBoxLayout(this);
     Whole->setContentsMargins(8, 8, 8, 8);
-    Whole->addWidget(Overskrift);
+    Whole->addWidget(FOverskrift);
     Whole->addLayout(Grid);
     Whole->addLayout(Buttons);
     Whole->setSizeConstraint(QLayout::SetFixedSize);
@@ -85,16 +90,18 @@ void TSortform::BuildControls()
 void TSortform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     const auto T = [Engelsk](const char* Danish, const char* English) {
         return QString::fromUtf8(Engelsk ? English : Danish);
     };
-    Overskrift->setText(T("RGB relativ vægtning", "RGB relative value"));
-    Navne[0]->setText(T("Rød", "Red"));
-    Navne[1]->setText(T("Grøn", "Green"));
-    Navne[2]->setText(T("Blå", "Blue"));
-    GendanKnap->setText(T("Gendan", "Reset"));
-    RealiserKnap->setText(T("Realiser", "Sort"));
-    LukKnap->setText(T("Luk", "Close"));
+    FOverskrift->setText(T("RGB relativ vægtning", "RGB relative value"));
+    FNavne[0]->setText(T("Rød", "Red"));
+    FNavne[1]->setText(T("Grøn", "Green"));
+    FNavne[2]->setText(T("Blå", "Blue"));
+    FGendanKnap->setText(T("Gendan", "Reset"));
+    FRealiserKnap->setText(T("Realiser", "Sort"));
+    FLukKnap->setText(T("Luk", "Close"));
 }
 
 void TSortform::SetPalette(std::uint8_t Nr, TColSor* Palette)
@@ -105,28 +112,30 @@ void TSortform::SetPalette(std::uint8_t Nr, TColSor* Palette)
 
 void TSortform::SorterFarvePalette(std::uint8_t Nr)
 {
+    EnsureBuilt();
     if (Nr >= FPalettes.size() || !FPalettes[Nr])
         return;
-    FPalettes[Nr]->SorterColors(std::uint8_t(Weights[0]->Position()), std::uint8_t(Weights[1]->Position()),
-        std::uint8_t(Weights[2]->Position()));
+    FPalettes[Nr]->SorterColors(std::uint8_t(FWeights[0]->Position()), std::uint8_t(FWeights[1]->Position()),
+        std::uint8_t(FWeights[2]->Position()));
 }
 
 void TSortform::Reset()
 {
-    Weights[0]->SetPosition(8);
-    Weights[1]->SetPosition(16);
-    Weights[2]->SetPosition(1);
+    EnsureBuilt();
+    FWeights[0]->SetPosition(8);
+    FWeights[1]->SetPosition(16);
+    FWeights[2]->SetPosition(1);
 }
 
 void TSortform::showEvent(QShowEvent* Event)
 {
     TToolWindow::showEvent(Event);
-    RealiserKnap->setFocus();
+    FRealiserKnap->setFocus();
 }
 
 void TSortform::changeEvent(QEvent* Event)
 {
     TToolWindow::changeEvent(Event);
-    if (Event->type() == QEvent::ActivationChange && isActiveWindow())
-        RealiserKnap->setFocus();
+    if (Event->type() == QEvent::ActivationChange && Built() && isActiveWindow())
+        FRealiserKnap->setFocus();
 }

@@ -4,6 +4,7 @@
 // the palette box's; the windows that own them hand them to the dialog.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ShaftField.h"
 #include "windows/ToolWindow.h"
 
@@ -34,23 +35,29 @@ public:
     // "Gendan": red 8, green 16, blue 1.
     void Reset();
 
+    // The controls, made when the dialog is first shown or reached.
     // The weights, red, green and blue.
-    std::array<TShaftField*, 3> Weights {};
-    QLabel* Overskrift = nullptr;
-    std::array<QLabel*, 3> Navne {};
-    QPushButton* GendanKnap = nullptr;
-    QPushButton* RealiserKnap = nullptr;
-    QPushButton* LukKnap = nullptr;
+    const std::array<TShaftField*, 3>& Weights() const { return BuiltControl(*this, FWeights); }
+    QLabel* Overskrift() const { return BuiltControl(*this, FOverskrift); }
+    const std::array<QLabel*, 3>& Navne() const { return BuiltControl(*this, FNavne); }
+    QPushButton* GendanKnap() const { return BuiltControl(*this, FGendanKnap); }
+    QPushButton* RealiserKnap() const { return BuiltControl(*this, FRealiserKnap); }
+    QPushButton* LukKnap() const { return BuiltControl(*this, FLukKnap); }
 
 protected:
+    void BuildControls() override;
     void showEvent(QShowEvent* Event) override;
     void changeEvent(QEvent* Event) override;
 
 private:
-    void BuildControls();
-
     TShaftPainters FPainters;
     TDimLinier FRGBrel;
     std::uint8_t FPalnummer = 1;
     std::array<QPointer<TColSor>, 2> FPalettes;
+    std::array<TShaftField*, 3> FWeights {};
+    QLabel* FOverskrift = nullptr;
+    std::array<QLabel*, 3> FNavne {};
+    QPushButton* FGendanKnap = nullptr;
+    QPushButton* FRealiserKnap = nullptr;
+    QPushButton* FLukKnap = nullptr;
 };

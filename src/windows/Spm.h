@@ -3,6 +3,7 @@
 // Danish in both languages.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <functional>
@@ -21,8 +22,18 @@ public:
     bool Ask();
     static std::function<bool(TspmFormen& Box)> AnswerHook;
 
-    QPlainTextEdit* info = nullptr;
-    QLabel* Image1 = nullptr;
-    QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;
+    // The controls, made when the box is first shown or reached.
+    QPlainTextEdit* info() const { return BuiltControl(*this, Finfo); }
+    QLabel* Image1() const { return BuiltControl(*this, FImage1); }
+    QPushButton* okButton() const { return BuiltControl(*this, FokButton); }
+    QPushButton* cancelButton() const { return BuiltControl(*this, FcancelButton); }
+
+protected:
+    void BuildControls() override;
+
+private:
+    QPlainTextEdit* Finfo = nullptr;
+    QLabel* FImage1 = nullptr;
+    QPushButton* FokButton = nullptr;
+    QPushButton* FcancelButton = nullptr;
 };

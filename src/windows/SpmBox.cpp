@@ -15,67 +15,78 @@ TSpmform::TSpmform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Spørgsmål"), QStringLiteral("Question"))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    Memo = new QPlainTextEdit(this);
-    Memo->setReadOnly(true);
-    Memo->setFocusPolicy(Qt::NoFocus);
-    Memo->setFrameShape(QFrame::NoFrame);
-    Memo->setWordWrapMode(QTextOption::WordWrap);
-    QPalette Palette = Memo->palette();
-    Palette.setColor(QPalette::Base, palette().color(QPalette::Window));
-    Memo->setPalette(Palette);
+    BuildWhenNeeded();
+    SetSprog(false);
+}
 
-    jaKnap = new QPushButton(this);
-    nejKnap = new QPushButton(this);
-    cancelKnap = new QPushButton(this);
-    connect(jaKnap, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(nejKnap, &QPushButton::clicked, this, [this] { done(mrNo); });
-    connect(cancelKnap, &QPushButton::clicked, this, [this] { done(mrCancel); });
-    jaKnap->setDefault(true);
+void TSpmform::BuildControls()
+{
+    FMemo = new QPlainTextEdit(this);
+    FMemo->setReadOnly(true);
+    FMemo->setFocusPolicy(Qt::NoFocus);
+    FMemo->setFrameShape(QFrame::NoFrame);
+    FMemo->setWordWrapMode(QTextOption::WordWrap);
+    QPalette Palette = FMemo->palette();
+    Palette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    FMemo->setPalette(Palette);
+
+    FjaKnap = new QPushButton(this);
+    FnejKnap = new QPushButton(this);
+    FcancelKnap = new QPushButton(this);
+    connect(FjaKnap, &QPushButton::clicked, this, [this] { done(mrYes); });
+    connect(FnejKnap, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(FcancelKnap, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    FjaKnap->setDefault(true);
 
     auto* Buttons = new QHBoxLayout;
-    Buttons->addWidget(jaKnap);
-    Buttons->addWidget(nejKnap);
-    Buttons->addWidget(cancelKnap);
+    Buttons->addWidget(FjaKnap);
+    Buttons->addWidget(FnejKnap);
+    Buttons->addWidget(FcancelKnap);
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(8, 8, 8, 8);
-    Layout->addWidget(Memo, 1);
+    Layout->addWidget(FMemo, 1);
     Layout->addLayout(Buttons);
 
     // Room for the three lines of a question.
-    const int Lines = 3 * Memo->fontMetrics().lineSpacing() + 2 * int(Memo->document()->documentMargin()) + 4;
-    Memo->setMinimumHeight(Lines);
+    const int Lines
+        = 3 * FMemo->fontMetrics().lineSpacing() + 2 * int(FMemo->document()->documentMargin()) + 4;
+    FMemo->setMinimumHeight(Lines);
     setMinimumWidth(171);
     const QSize Least = minimumSizeHint();
     resize(std::max(192, Least.width()), std::max(111, Least.height()));
-    SetSprog(false);
 }
 
 void TSpmform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
-    jaKnap->setText(Engelsk ? QStringLiteral("Yes") : QStringLiteral("Ja"));
-    nejKnap->setText(Engelsk ? QStringLiteral("No") : QStringLiteral("Nej"));
-    cancelKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
+    if (!Built())
+        return;
+    FjaKnap->setText(Engelsk ? QStringLiteral("Yes") : QStringLiteral("Ja"));
+    FnejKnap->setText(Engelsk ? QStringLiteral("No") : QStringLiteral("Nej"));
+    FcancelKnap->setText(Engelsk ? QStringLiteral("Cancel") : QStringLiteral("Annuller"));
 }
 
 void TSpmform::Tekst(int LinieNr, const QString& S)
 {
+    EnsureBuilt();
     if (LinieNr == 1)
-        Memo->clear();
-    Memo->appendPlainText(S);
+        FMemo->clear();
+    FMemo->appendPlainText(S);
 }
 
 QString TSpmform::Text() const
 {
-    return Memo->toPlainText();
+    EnsureBuilt();
+    return FMemo->toPlainText();
 }
 
 int TSpmform::Ask()
 {
     if (AnswerHook)
         return AnswerHook(*this);
+    EnsureBuilt();
     CentreOnMain();
-    jaKnap->setFocus();
+    FjaKnap->setFocus();
     const int Result = exec();
     return Result == mrYes || Result == mrNo ? Result : mrCancel;
 }

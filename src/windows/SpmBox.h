@@ -3,6 +3,7 @@
 // answers Cancel.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <functional>
@@ -27,10 +28,20 @@ public:
     int Ask();
     static std::function<int(TSpmform& Box)> AnswerHook;
 
-    QPlainTextEdit* Memo = nullptr;
-    QPushButton* jaKnap = nullptr;
-    QPushButton* nejKnap = nullptr;
-    QPushButton* cancelKnap = nullptr;
+    // The controls, made when the box is first shown or reached.
+    QPlainTextEdit* Memo() const { return BuiltControl(*this, FMemo); }
+    QPushButton* jaKnap() const { return BuiltControl(*this, FjaKnap); }
+    QPushButton* nejKnap() const { return BuiltControl(*this, FnejKnap); }
+    QPushButton* cancelKnap() const { return BuiltControl(*this, FcancelKnap); }
 
     void reject() override; // Escape and the close button answer Cancel
+
+protected:
+    void BuildControls() override;
+
+private:
+    QPlainTextEdit* FMemo = nullptr;
+    QPushButton* FjaKnap = nullptr;
+    QPushButton* FnejKnap = nullptr;
+    QPushButton* FcancelKnap = nullptr;
 };

@@ -171,38 +171,38 @@ void TTekstform::BuildCommands()
         Command(Which)->setCheckable(true);
 
     // The edit commands: the copy button's drop-down and the editor's pop-up menu.
-    EditMenu = new QMenu(this);
+    FEditMenu = new QMenu(this);
     for (const TTekstCommand Which : { TTekstCommand::Cut, TTekstCommand::Copy, TTekstCommand::Paste,
              TTekstCommand::SelectAll, TTekstCommand::Undo, TTekstCommand::Delete })
-        EditMenu->addAction(Command(Which));
-    EditMenu->addSeparator();
-    EditMenu->addAction(Command(TTekstCommand::StrikeOut));
+        FEditMenu->addAction(Command(Which));
+    FEditMenu->addSeparator();
+    FEditMenu->addAction(Command(TTekstCommand::StrikeOut));
 }
 
 void TTekstform::BuildToolBar()
 {
-    ToolBar = new QToolBar(this);
-    ToolBar->setIconSize(QSize(16, 16));
-    CopyButton = new QToolButton(ToolBar);
-    CopyButton->setIcon(CommandImage(TTekstCommand::Copy));
-    CopyButton->setMenu(EditMenu);
-    CopyButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(CopyButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Copy); });
-    ToolBar->addWidget(CopyButton);
-    ToolBar->addSeparator();
+    FToolBar = new QToolBar(this);
+    FToolBar->setIconSize(QSize(16, 16));
+    FCopyButton = new QToolButton(FToolBar);
+    FCopyButton->setIcon(CommandImage(TTekstCommand::Copy));
+    FCopyButton->setMenu(FEditMenu);
+    FCopyButton->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(FCopyButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Copy); });
+    FToolBar->addWidget(FCopyButton);
+    FToolBar->addSeparator();
     for (const TTekstCommand Which : { TTekstCommand::Bold, TTekstCommand::Italic, TTekstCommand::Underline })
-        ToolBar->addAction(Command(Which));
-    ToolBar->addSeparator();
+        FToolBar->addAction(Command(Which));
+    FToolBar->addSeparator();
     for (const TTekstCommand Which : { TTekstCommand::AlignLeft, TTekstCommand::Center,
              TTekstCommand::AlignRight, TTekstCommand::Bullets })
-        ToolBar->addAction(Command(Which));
-    ToolBar->addSeparator();
-    InfoAction = ToolBar->addAction(InformationImage(), QStringLiteral("Information"));
-    InfoAction->setToolTip(QStringLiteral("Information"));
-    PictureAction = ToolBar->addAction(PictureImage(), QString());
-    connect(InfoAction, &QAction::triggered, this,
+        FToolBar->addAction(Command(Which));
+    FToolBar->addSeparator();
+    FInfoAction = FToolBar->addAction(InformationImage(), QStringLiteral("Information"));
+    FInfoAction->setToolTip(QStringLiteral("Information"));
+    FPictureAction = FToolBar->addAction(PictureImage(), QString());
+    connect(FInfoAction, &QAction::triggered, this,
         [this] { Context().HelpInfoNew(QStringLiteral("Tekstboks")); });
-    connect(PictureAction, &QAction::triggered, this, [this] { CopyAsPicture(); });
+    connect(FPictureAction, &QAction::triggered, this, [this] { CopyAsPicture(); });
 }
 
 void TTekstform::SetCommandTexts(bool Engelsk)
@@ -222,16 +222,16 @@ void TTekstform::SetCommandTexts(bool Engelsk)
 
 void TTekstform::ConnectEditor()
 {
-    Tekstbox->installEventFilter(this);
-    connect(Tekstbox, &QTextEdit::customContextMenuRequested, this,
-        [this](const QPoint& At) { EditMenu->popup(Tekstbox->mapToGlobal(At)); });
-    connect(Tekstbox, &QTextEdit::cursorPositionChanged, this, [this] { FollowCaret(); });
-    connect(Tekstbox, &QTextEdit::currentCharFormatChanged, this, [this] { FollowCaret(); });
-    connect(Tekstbox, &QTextEdit::selectionChanged, this, [this] { FollowCaret(); });
-    connect(Tekstbox, &QTextEdit::textChanged, this, [this] { FollowCaret(); });
-    connect(
-        FontName, &QComboBox::activated, this, [this](int Index) { ChooseName(FontName->itemText(Index)); });
-    FontSize->OnNyFontsize = [this](TFontSizeComboBox*, int Size) { ChooseSize(Size); };
+    FTekstbox->installEventFilter(this);
+    connect(FTekstbox, &QTextEdit::customContextMenuRequested, this,
+        [this](const QPoint& At) { FEditMenu->popup(FTekstbox->mapToGlobal(At)); });
+    connect(FTekstbox, &QTextEdit::cursorPositionChanged, this, [this] { FollowCaret(); });
+    connect(FTekstbox, &QTextEdit::currentCharFormatChanged, this, [this] { FollowCaret(); });
+    connect(FTekstbox, &QTextEdit::selectionChanged, this, [this] { FollowCaret(); });
+    connect(FTekstbox, &QTextEdit::textChanged, this, [this] { FollowCaret(); });
+    connect(FFontName, &QComboBox::activated, this,
+        [this](int Index) { ChooseName(FFontName->itemText(Index)); });
+    FFontSize->OnNyFontsize = [this](TFontSizeComboBox*, int Size) { ChooseSize(Size); };
 }
 
 // ---- shortcuts ----
@@ -248,7 +248,7 @@ QAction* TTekstform::ShortcutCommand(const QKeyEvent& Key) const
 
 bool TTekstform::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == Tekstbox
+    if (Watched == FTekstbox
         && (Event->type() == QEvent::ShortcutOverride || Event->type() == QEvent::KeyPress)) {
         // The editor's own shortcuts go before the program's while it has the focus.
         auto* Key = static_cast<QKeyEvent*>(Event);
@@ -266,53 +266,54 @@ bool TTekstform::eventFilter(QObject* Watched, QEvent* Event)
 
 void TTekstform::Run(TTekstCommand Which)
 {
+    EnsureBuilt();
     QTextCharFormat Format;
     switch (Which) {
     case TTekstCommand::Cut:
-        Tekstbox->cut();
+        FTekstbox->cut();
         break;
     case TTekstCommand::Copy:
-        Tekstbox->copy();
+        FTekstbox->copy();
         break;
     case TTekstCommand::Paste:
-        Tekstbox->paste();
+        FTekstbox->paste();
         break;
     case TTekstCommand::SelectAll:
-        Tekstbox->selectAll();
+        FTekstbox->selectAll();
         break;
     case TTekstCommand::Undo:
-        Tekstbox->undo();
+        FTekstbox->undo();
         break;
     case TTekstCommand::Delete:
-        Tekstbox->textCursor().removeSelectedText();
+        FTekstbox->textCursor().removeSelectedText();
         break;
     case TTekstCommand::Bold:
-        Format.setFontWeight(Tekstbox->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+        Format.setFontWeight(FTekstbox->fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
         MergeFormat(Format);
         break;
     case TTekstCommand::Italic:
-        Format.setFontItalic(!Tekstbox->fontItalic());
+        Format.setFontItalic(!FTekstbox->fontItalic());
         MergeFormat(Format);
         break;
     case TTekstCommand::Underline:
-        Format.setFontUnderline(!Tekstbox->fontUnderline());
+        Format.setFontUnderline(!FTekstbox->fontUnderline());
         MergeFormat(Format);
         break;
     case TTekstCommand::StrikeOut:
-        Format.setFontStrikeOut(!Tekstbox->currentCharFormat().fontStrikeOut());
+        Format.setFontStrikeOut(!FTekstbox->currentCharFormat().fontStrikeOut());
         MergeFormat(Format);
         break;
     case TTekstCommand::Bullets:
         ToggleBullets();
         break;
     case TTekstCommand::AlignLeft:
-        Tekstbox->setAlignment(Qt::AlignLeft);
+        FTekstbox->setAlignment(Qt::AlignLeft);
         break;
     case TTekstCommand::AlignRight:
-        Tekstbox->setAlignment(Qt::AlignRight);
+        FTekstbox->setAlignment(Qt::AlignRight);
         break;
     case TTekstCommand::Center:
-        Tekstbox->setAlignment(Qt::AlignHCenter);
+        FTekstbox->setAlignment(Qt::AlignHCenter);
         break;
     case TTekstCommand::Heading:
         StandardHeading();
@@ -326,7 +327,7 @@ void TTekstform::Run(TTekstCommand Which)
 
 void TTekstform::MergeFormat(const QTextCharFormat& Format)
 {
-    Tekstbox->mergeCurrentCharFormat(Format);
+    FTekstbox->mergeCurrentCharFormat(Format);
 }
 
 void TTekstform::SetSelectionColour(TColor Colour)
@@ -338,7 +339,7 @@ void TTekstform::SetSelectionColour(TColor Colour)
 
 void TTekstform::ToggleBullets()
 {
-    QTextCursor Cursor = Tekstbox->textCursor();
+    QTextCursor Cursor = FTekstbox->textCursor();
     if (QTextList* List = Cursor.currentList()) {
         List->remove(Cursor.block());
         QTextBlockFormat Block = Cursor.blockFormat();
@@ -351,18 +352,20 @@ void TTekstform::ToggleBullets()
 
 void TTekstform::ChooseName(const QString& Name)
 {
+    EnsureBuilt();
     QTextCharFormat Format;
     Format.setFontFamilies({ Name });
     MergeFormat(Format);
     ListFont(Name);
     const int Size
-        = FontSize->SetSizeOrFirst(int(std::lround(Tekstbox->currentCharFormat().fontPointSize())));
+        = FFontSize->SetSizeOrFirst(int(std::lround(FTekstbox->currentCharFormat().fontPointSize())));
     if (Size > 0)
         ChooseSize(Size);
 }
 
 void TTekstform::ChooseSize(int Size)
 {
+    EnsureBuilt();
     if (Size <= 0)
         return;
     QTextCharFormat Format;
@@ -372,50 +375,58 @@ void TTekstform::ChooseSize(int Size)
 
 void TTekstform::SizeButton(int Size)
 {
-    if (FontSize->SetSize(Size))
+    EnsureBuilt();
+    if (FFontSize->SetSize(Size))
         ChooseSize(Size);
 }
 
 void TTekstform::StandardText()
 {
+    EnsureBuilt();
     SizeButton(10);
     SetSelectionColour(FTextColour);
 }
 
 void TTekstform::StandardHeading()
 {
+    EnsureBuilt();
     SizeButton(12);
     SetSelectionColour(FHeadingColour);
 }
 
 TColor TTekstform::GridColour() const
 {
-    return ColorGrid1->Farve();
+    EnsureBuilt();
+    return FColorGrid1->Farve();
 }
 
 void TTekstform::GridClicked(bool LeftButton, int FeltNr)
 {
+    EnsureBuilt();
     if (LeftButton && FeltNr >= 0 && FeltNr < 16)
-        ColorGrid1->NyFarve(ColorGrid1->GetColor(FeltNr));
+        FColorGrid1->NyFarve(FColorGrid1->GetColor(FeltNr));
     SetSelectionColour(GridColour());
     FollowCaret();
 }
 
 void TTekstform::TextColourClicked()
 {
+    EnsureBuilt();
     FTextColour = GridColour();
-    TextField->FarveFelt(0, FTextColour);
+    FTextField->FarveFelt(0, FTextColour);
 }
 
 void TTekstform::HeadingColourClicked()
 {
+    EnsureBuilt();
     FHeadingColour = GridColour();
-    HeadingField->FarveFelt(0, FHeadingColour);
+    FHeadingField->FarveFelt(0, FHeadingColour);
 }
 
 bool TTekstform::CopyAsPicture()
 {
-    return Tekstbox->KopierCan(Rect(0, 0, Tekstbox->width() - 4, Tekstbox->height() - 4));
+    EnsureBuilt();
+    return FTekstbox->KopierCan(Rect(0, 0, FTekstbox->width() - 4, FTekstbox->height() - 4));
 }
 
 // ---- following the caret ----
@@ -425,36 +436,37 @@ void TTekstform::ListFont(const QString& Name)
     if (Name.compare(OldFontname, Qt::CaseInsensitive) != 0) {
         OldFontname = Name;
         QStringList Names;
-        for (int I = 0; I < FontName->count(); ++I)
-            Names << FontName->itemText(I);
-        FontName->setCurrentIndex(FontNameIndex(Names, Name));
+        for (int I = 0; I < FFontName->count(); ++I)
+            Names << FFontName->itemText(I);
+        FFontName->setCurrentIndex(FontNameIndex(Names, Name));
     }
     if (Name.compare(OldFontSizname, Qt::CaseInsensitive) != 0) {
         OldFontSizname = Name;
-        FontSize->SetFontName(Name);
+        FFontSize->SetFontName(Name);
     }
 }
 
 int TTekstform::CaretSize() const
 {
-    const double Points = Tekstbox->currentCharFormat().fontPointSize();
-    return int(std::lround(Points > 0 ? Points : Tekstbox->font().pointSizeF()));
+    const double Points = FTekstbox->currentCharFormat().fontPointSize();
+    return int(std::lround(Points > 0 ? Points : FTekstbox->font().pointSizeF()));
 }
 
 void TTekstform::FollowCaret()
 {
+    EnsureBuilt();
     if (FFollowing)
         return;
     FFollowing = true;
-    const QTextCharFormat Format = Tekstbox->currentCharFormat();
+    const QTextCharFormat Format = FTekstbox->currentCharFormat();
     const QStringList Families = Format.fontFamilies().toStringList();
-    const QString Family = Families.isEmpty() ? Tekstbox->font().family() : Families.first();
+    const QString Family = Families.isEmpty() ? FTekstbox->font().family() : Families.first();
     ListFont(Family);
-    FontSize->SetSizeOrFirst(CaretSize());
+    FFontSize->SetSizeOrFirst(CaretSize());
     const TColor Colour = FromQColor(
         Format.hasProperty(QTextFormat::ForegroundBrush) ? Format.foreground().color() : Qt::black);
-    ColorGrid1->NyFarve(Colour);
-    ColorGrid1->NyFarveBg(ColorGrid1->GetColor(15));
+    FColorGrid1->NyFarve(Colour);
+    FColorGrid1->NyFarveBg(FColorGrid1->GetColor(15));
     MarkGridColour(Colour);
     ShowCommandStates();
     ShowStatus();
@@ -465,20 +477,20 @@ void TTekstform::MarkGridColour(TColor Colour)
 {
     // The field of the foreground colour is down; none is for a colour not in the grid.
     for (int I = 0; I < 16; ++I)
-        if (ColorGrid1->GetColor(I) == Colour) {
-            if (!ColorGrid1->Down(I))
-                ColorGrid1->SetKnapDown(I, true);
+        if (FColorGrid1->GetColor(I) == Colour) {
+            if (!FColorGrid1->Down(I))
+                FColorGrid1->SetKnapDown(I, true);
             return;
         }
-    if (ColorGrid1->FunkNr() >= 0 && ColorGrid1->Down(ColorGrid1->FunkNr()))
-        ColorGrid1->SetKnapDown(ColorGrid1->FunkNr(), false);
+    if (FColorGrid1->FunkNr() >= 0 && FColorGrid1->Down(FColorGrid1->FunkNr()))
+        FColorGrid1->SetKnapDown(FColorGrid1->FunkNr(), false);
 }
 
 void TTekstform::ShowCommandStates()
 {
-    const QTextCursor Cursor = Tekstbox->textCursor();
-    const QTextCharFormat Format = Tekstbox->currentCharFormat();
-    const Qt::Alignment Align = Tekstbox->alignment();
+    const QTextCursor Cursor = FTekstbox->textCursor();
+    const QTextCharFormat Format = FTekstbox->currentCharFormat();
+    const Qt::Alignment Align = FTekstbox->alignment();
     Command(TTekstCommand::Bold)->setChecked(Format.fontWeight() > QFont::Normal);
     Command(TTekstCommand::Italic)->setChecked(Format.fontItalic());
     Command(TTekstCommand::Underline)->setChecked(Format.fontUnderline());
@@ -489,7 +501,7 @@ void TTekstform::ShowCommandStates()
     Command(TTekstCommand::AlignRight)->setChecked(Align & Qt::AlignRight);
     for (const TTekstCommand Which : { TTekstCommand::Cut, TTekstCommand::Copy, TTekstCommand::Delete })
         Command(Which)->setEnabled(Cursor.hasSelection());
-    Command(TTekstCommand::Undo)->setEnabled(Tekstbox->document()->isUndoAvailable());
+    Command(TTekstCommand::Undo)->setEnabled(FTekstbox->document()->isUndoAvailable());
 }
 
 void TTekstform::ShowStatus()
@@ -499,11 +511,11 @@ void TTekstform::ShowStatus()
         const QTextLayout* Layout = Block.layout();
         return Layout && Layout->lineCount() > 0 ? Layout->lineCount() : 1;
     };
-    const QTextCursor Cursor = Tekstbox->textCursor();
+    const QTextCursor Cursor = FTekstbox->textCursor();
     const QTextBlock Current = Cursor.block();
     int Count = 0;
     int Line = 0;
-    for (QTextBlock Block = Tekstbox->document()->begin(); Block.isValid(); Block = Block.next()) {
+    for (QTextBlock Block = FTekstbox->document()->begin(); Block.isValid(); Block = Block.next()) {
         if (Block == Current) {
             const QTextLayout* Layout = Block.layout();
             const QTextLine Within
@@ -512,7 +524,7 @@ void TTekstform::ShowStatus()
         }
         Count += LinesOf(Block);
     }
-    Status[1]->setText(QString::number(Count));
-    Status[3]->setText(QString::number(Line + 1) + u' ');
-    Status[5]->setText(QString::number(std::max(Cursor.columnNumber(), 0)) + u' ');
+    FStatus[1]->setText(QString::number(Count));
+    FStatus[3]->setText(QString::number(Line + 1) + u' ');
+    FStatus[5]->setText(QString::number(std::max(Cursor.columnNumber(), 0)) + u' ');
 }

@@ -46,12 +46,7 @@ TTekstform::TTekstform(TWindowContext& Context)
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint
         | Qt::WindowStaysOnTopHint);
-    FFieldFrame->SetArt(rtInd);
-    FFieldFrame->SetFarveOmrids(clBlack);
-    BuildCommands();
-    BuildLayout();
-    ConnectEditor();
-
+    BuildWhenNeeded();
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.TbX,
         .Y = &O.TbY,
@@ -61,6 +56,16 @@ TTekstform::TTekstform(TWindowContext& Context)
         .StartShow = TStartShow::WhenShown });
     resize(431, 274);
     ApplyPlace();
+    SetSprog(false);
+}
+
+void TTekstform::BuildControls()
+{
+    FFieldFrame->SetArt(rtInd);
+    FFieldFrame->SetFarveOmrids(clBlack);
+    BuildCommands();
+    BuildLayout();
+    ConnectEditor();
     ApplyPanelSizes();
 
     // The editor starts in Courier New 10 in black; the lists show that font.
@@ -70,11 +75,10 @@ TTekstform::TTekstform(TWindowContext& Context)
     Start.setForeground(ToQColor(clBlack));
     QFont EditorFont(SubstituteFontFamily(QStringLiteral("Courier New")));
     EditorFont.setPointSize(10);
-    Tekstbox->setFont(EditorFont);
-    Tekstbox->setCurrentCharFormat(Start);
+    FTekstbox->setFont(EditorFont);
+    FTekstbox->setCurrentCharFormat(Start);
     ListFont(QStringLiteral("Courier New"));
-    FontSize->SetSizeOrFirst(10);
-    SetSprog(false);
+    FFontSize->SetSizeOrFirst(10);
     FollowCaret();
 }
 
@@ -83,34 +87,34 @@ TTekstform::~TTekstform() = default;
 void TTekstform::BuildLayout()
 {
     BuildToolBar();
-    Tekstbox = new TReditCan;
-    Tekstbox->setContextMenuPolicy(Qt::CustomContextMenu);
-    Tekstbox->setMinimumSize(1, 1); // the user sizes the area to the picture wanted
+    FTekstbox = new TReditCan;
+    FTekstbox->setContextMenuPolicy(Qt::CustomContextMenu);
+    FTekstbox->setMinimumSize(1, 1); // the user sizes the area to the picture wanted
     auto* Below = new QWidget;
-    Down = new QSplitter(Qt::Vertical);
-    Down->addWidget(Tekstbox);
-    Down->addWidget(Below);
-    Down->setChildrenCollapsible(false);
-    Across = new QSplitter(Qt::Horizontal);
-    Across->addWidget(BuildLeftPanel());
-    Across->addWidget(Down);
-    Across->setChildrenCollapsible(false);
-    Across->setStretchFactor(1, 1);
-    Down->setStretchFactor(1, 1);
+    FDown = new QSplitter(Qt::Vertical);
+    FDown->addWidget(FTekstbox);
+    FDown->addWidget(Below);
+    FDown->setChildrenCollapsible(false);
+    FAcross = new QSplitter(Qt::Horizontal);
+    FAcross->addWidget(BuildLeftPanel());
+    FAcross->addWidget(FDown);
+    FAcross->setChildrenCollapsible(false);
+    FAcross->setStretchFactor(1, 1);
+    FDown->setStretchFactor(1, 1);
 
-    StatusBar = new QStatusBar;
-    StatusBar->setSizeGripEnabled(false);
-    for (std::size_t I = 0; I < Status.size(); ++I) {
-        Status[I] = new QLabel;
-        StatusBar->addWidget(Status[I], I % 2 ? 1 : 0);
+    FStatusBar = new QStatusBar;
+    FStatusBar->setSizeGripEnabled(false);
+    for (std::size_t I = 0; I < FStatus.size(); ++I) {
+        FStatus[I] = new QLabel;
+        FStatusBar->addWidget(FStatus[I], I % 2 ? 1 : 0);
     }
 
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
-    Layout->addWidget(ToolBar);
-    Layout->addWidget(Across, 1);
-    Layout->addWidget(StatusBar);
+    Layout->addWidget(FToolBar);
+    Layout->addWidget(FAcross, 1);
+    Layout->addWidget(FStatusBar);
 }
 
 TColorPan* TTekstform::NewColourFields(QWidget* Parent, std::span<const TColor> Colours, int Columns)
@@ -137,11 +141,11 @@ QWidget* TTekstform::BuildLeftPanel()
     Layout->setContentsMargins(3, 3, 3, 3);
     Layout->setSpacing(2);
 
-    ColorGrid1 = NewColourFields(Panel, GridColours, 8);
-    ColorGrid1->SetToolFunktion(true);
-    ColorGrid1->NyFarveBg(GridColours[15]);
-    ColorGrid1->setFixedSize(8 * 18 + 6, 2 * 18 + 6);
-    Layout->addWidget(ColorGrid1);
+    FColorGrid1 = NewColourFields(Panel, GridColours, 8);
+    FColorGrid1->SetToolFunktion(true);
+    FColorGrid1->NyFarveBg(GridColours[15]);
+    FColorGrid1->setFixedSize(8 * 18 + 6, 2 * 18 + 6);
+    Layout->addWidget(FColorGrid1);
     Layout->addWidget(BuildFontControls(Panel));
     Layout->addWidget(BuildStyleControls(Panel));
     Layout->addStretch();
@@ -154,27 +158,27 @@ QWidget* TTekstform::BuildFontControls(QWidget* Parent)
     auto* Layout = new QGridLayout(Box);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(2);
-    FontNameLabel = new QLabel(Box);
-    FontName = new QComboBox(Box);
-    FontSize = new TFontSizeComboBox(Box);
-    FontName->addItems(ScreenFontNames());
-    FontName->setMaxVisibleItems(16);
+    FFontNameLabel = new QLabel(Box);
+    FFontName = new QComboBox(Box);
+    FFontSize = new TFontSizeComboBox(Box);
+    FFontName->addItems(ScreenFontNames());
+    FFontName->setMaxVisibleItems(16);
     // The lists are as wide as the panel, not as the longest name.
-    for (QComboBox* List : { FontName, static_cast<QComboBox*>(FontSize) }) {
+    for (QComboBox* List : { FFontName, static_cast<QComboBox*>(FFontSize) }) {
         List->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         List->setMinimumContentsLength(4);
     }
-    FontSizeLabel = new QLabel(Box);
-    Layout->addWidget(FontNameLabel, 0, 0, 1, 5);
-    Layout->addWidget(FontName, 1, 0, 1, 5);
-    Layout->addWidget(FontSizeLabel, 2, 0, 1, 5);
-    Layout->addWidget(FontSize, 3, 0, 1, 5);
-    for (std::size_t I = 0; I < SizeButtons.size(); ++I) {
-        SizeButtons[I] = new QToolButton(Box);
-        SizeButtons[I]->setText(QString::number(ButtonSizes[I]));
-        SizeButtons[I]->setFixedWidth(28);
-        Layout->addWidget(SizeButtons[I], 4, int(I));
-        connect(SizeButtons[I], &QToolButton::clicked, this, [this, I] { SizeButton(ButtonSizes[I]); });
+    FFontSizeLabel = new QLabel(Box);
+    Layout->addWidget(FFontNameLabel, 0, 0, 1, 5);
+    Layout->addWidget(FFontName, 1, 0, 1, 5);
+    Layout->addWidget(FFontSizeLabel, 2, 0, 1, 5);
+    Layout->addWidget(FFontSize, 3, 0, 1, 5);
+    for (std::size_t I = 0; I < FSizeButtons.size(); ++I) {
+        FSizeButtons[I] = new QToolButton(Box);
+        FSizeButtons[I]->setText(QString::number(ButtonSizes[I]));
+        FSizeButtons[I]->setFixedWidth(28);
+        Layout->addWidget(FSizeButtons[I], 4, int(I));
+        connect(FSizeButtons[I], &QToolButton::clicked, this, [this, I] { SizeButton(ButtonSizes[I]); });
     }
     return Box;
 }
@@ -190,20 +194,20 @@ QWidget* TTekstform::BuildStyleControls(QWidget* Parent)
         Pan->setFixedSize(24, 24);
         return Pan;
     };
-    TextButton = new QToolButton(Box);
-    TextField = Field(FTextColour);
-    HeadingButton = new QToolButton(Box);
-    HeadingField = Field(FHeadingColour);
+    FTextButton = new QToolButton(Box);
+    FTextField = Field(FTextColour);
+    FHeadingButton = new QToolButton(Box);
+    FHeadingField = Field(FHeadingColour);
     for (QWidget* Control :
-        std::initializer_list<QWidget*> { TextButton, TextField, HeadingButton, HeadingField })
+        std::initializer_list<QWidget*> { FTextButton, FTextField, FHeadingButton, FHeadingField })
         Layout->addWidget(Control);
     Layout->addStretch();
 
-    connect(TextButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Text); });
-    connect(HeadingButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Heading); });
-    TextField->OnMus = [this](TKnapPan*, TMouseButton, int) { TextColourClicked(); };
-    HeadingField->OnMus = [this](TKnapPan*, TMouseButton, int) { HeadingColourClicked(); };
-    ColorGrid1->OnMus
+    connect(FTextButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Text); });
+    connect(FHeadingButton, &QToolButton::clicked, this, [this] { Run(TTekstCommand::Heading); });
+    FTextField->OnMus = [this](TKnapPan*, TMouseButton, int) { TextColourClicked(); };
+    FHeadingField->OnMus = [this](TKnapPan*, TMouseButton, int) { HeadingColourClicked(); };
+    FColorGrid1->OnMus
         = [this](TKnapPan*, TMouseButton Button, int FeltNr) { GridClicked(Button == mbLeft, FeltNr); };
     return Box;
 }
@@ -213,44 +217,46 @@ void TTekstform::ApplyPanelSizes()
     const TOptions& O = Context().Opt();
     const int Left = UsableSize(O.TBwidth, 180);
     const int Editor = UsableSize(O.TBheight, 49);
-    Across->setSizes({ Left, std::max(width() - Left, 10) });
-    Down->setSizes({ Editor, 1000 });
+    FAcross->setSizes({ Left, std::max(width() - Left, 10) });
+    FDown->setSizes({ Editor, 1000 });
 }
 
 void TTekstform::StorePlace() const
 {
     TToolWindow::StorePlace();
-    if (Docked() || isMaximized())
+    if (!Built() || Docked() || isMaximized())
         return;
     TOptions& O = Context().Opt();
-    O.TBwidth = Across->sizes().value(0, O.TBwidth);
-    O.TBheight = Down->sizes().value(0, O.TBheight);
+    O.TBwidth = FAcross->sizes().value(0, O.TBwidth);
+    O.TBheight = FDown->sizes().value(0, O.TBheight);
 }
 
 void TTekstform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     const auto T = [Engelsk](const char* Dansk, const char* English) {
         return QString::fromUtf8(Engelsk ? English : Dansk);
     };
     SetCommandTexts(Engelsk);
-    FontNameLabel->setText(T("Fontnavn", "Fontname"));
-    FontSizeLabel->setText(T("Font størrelse", "Font size"));
-    TextButton->setText(Command(TTekstCommand::Text)->iconText());
-    TextButton->setToolTip(Command(TTekstCommand::Text)->toolTip());
-    HeadingButton->setText(Command(TTekstCommand::Heading)->iconText());
-    HeadingButton->setToolTip(Command(TTekstCommand::Heading)->toolTip());
+    FFontNameLabel->setText(T("Fontnavn", "Fontname"));
+    FFontSizeLabel->setText(T("Font størrelse", "Font size"));
+    FTextButton->setText(Command(TTekstCommand::Text)->iconText());
+    FTextButton->setToolTip(Command(TTekstCommand::Text)->toolTip());
+    FHeadingButton->setText(Command(TTekstCommand::Heading)->iconText());
+    FHeadingButton->setToolTip(Command(TTekstCommand::Heading)->toolTip());
     const QString FieldHint = T("Vælg farve i farveboksen og klik", "Select color in the colorbox and click");
-    TextField->setToolTip(FieldHint);
-    HeadingField->setToolTip(FieldHint);
+    FTextField->setToolTip(FieldHint);
+    FHeadingField->setToolTip(FieldHint);
     const QString SplitterHint
         = T("Reguler det grafiske felts dimensioner", "Regulate the size of the graphic area");
-    for (QSplitter* Splitter : { Across, Down })
+    for (QSplitter* Splitter : { FAcross, FDown })
         Splitter->handle(1)->setToolTip(SplitterHint);
-    PictureAction->setToolTip(
+    FPictureAction->setToolTip(
         T("Kopier tekstfeltet som grafik til klipbordet", "Copy the text area as graphic to the clipboard"));
-    CopyButton->setToolTip(Command(TTekstCommand::Copy)->toolTip());
-    Status[0]->setText(T("Linie antal", "Line count"));
-    Status[2]->setText(T("Linie", "Line"));
-    Status[4]->setText(QStringLiteral("Position"));
+    FCopyButton->setToolTip(Command(TTekstCommand::Copy)->toolTip());
+    FStatus[0]->setText(T("Linie antal", "Line count"));
+    FStatus[2]->setText(T("Linie", "Line"));
+    FStatus[4]->setText(QStringLiteral("Position"));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Colors.h"
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <QString>
@@ -62,7 +63,11 @@ public:
 
     // Runs one of the editor's commands as its button, menu entry or shortcut does.
     void Run(TTekstCommand Command);
-    QAction* Command(TTekstCommand Command) const { return FCommands[std::size_t(Command)]; }
+    QAction* Command(TTekstCommand Command) const
+    {
+        EnsureBuilt();
+        return FCommands[std::size_t(Command)];
+    }
 
     // Chooses a font name or a size as the user does in the lists; a size button.
     void ChooseName(const QString& Name);
@@ -90,29 +95,23 @@ public:
     QString OldFontname;
     QString OldFontSizname;
 
-    TReditCan* Tekstbox = nullptr;
-    TColorPan* ColorGrid1 = nullptr;
-    QComboBox* FontName = nullptr;
-    TFontSizeComboBox* FontSize = nullptr;
-    QLabel* FontNameLabel = nullptr;
-    QLabel* FontSizeLabel = nullptr;
-    std::array<QToolButton*, 5> SizeButtons {};
-    QToolButton* TextButton = nullptr;
-    QToolButton* HeadingButton = nullptr;
-    TColorPan* TextField = nullptr;
-    TColorPan* HeadingField = nullptr;
-    QToolBar* ToolBar = nullptr;
-    QToolButton* CopyButton = nullptr;
-    QAction* InfoAction = nullptr;
-    QAction* PictureAction = nullptr;
-    QMenu* EditMenu = nullptr;
-    QSplitter* Across = nullptr; // the left panel | the editor
-    QSplitter* Down = nullptr; // the editor above the area below
-    QStatusBar* StatusBar = nullptr;
+    // The controls, made when the box is first shown or reached.
+    TReditCan* Tekstbox() const { return BuiltControl(*this, FTekstbox); }
+    TColorPan* ColorGrid1() const { return BuiltControl(*this, FColorGrid1); }
+    QComboBox* FontName() const { return BuiltControl(*this, FFontName); }
+    TFontSizeComboBox* FontSize() const { return BuiltControl(*this, FFontSize); }
+    QLabel* FontNameLabel() const { return BuiltControl(*this, FFontNameLabel); }
+    QLabel* FontSizeLabel() const { return BuiltControl(*this, FFontSizeLabel); }
+    QToolButton* HeadingButton() const { return BuiltControl(*this, FHeadingButton); }
+    TColorPan* TextField() const { return BuiltControl(*this, FTextField); }
+    QAction* PictureAction() const { return BuiltControl(*this, FPictureAction); }
+    QSplitter* Across() const { return BuiltControl(*this, FAcross); } // the left panel | the editor
+    QSplitter* Down() const { return BuiltControl(*this, FDown); } // the editor above the area below
     // "Linie antal", count, "Linie", line, "Position", column.
-    std::array<QLabel*, 6> Status {};
+    const std::array<QLabel*, 6>& Status() const { return BuiltControl(*this, FStatus); }
 
 protected:
+    void BuildControls() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
@@ -142,6 +141,26 @@ private:
     QAction* ShortcutCommand(const QKeyEvent& Key) const;
 
     std::array<QAction*, TekstCommandCount> FCommands {};
+    TReditCan* FTekstbox = nullptr;
+    TColorPan* FColorGrid1 = nullptr;
+    QComboBox* FFontName = nullptr;
+    TFontSizeComboBox* FFontSize = nullptr;
+    QLabel* FFontNameLabel = nullptr;
+    QLabel* FFontSizeLabel = nullptr;
+    std::array<QToolButton*, 5> FSizeButtons {};
+    QToolButton* FTextButton = nullptr;
+    QToolButton* FHeadingButton = nullptr;
+    TColorPan* FTextField = nullptr;
+    TColorPan* FHeadingField = nullptr;
+    QToolBar* FToolBar = nullptr;
+    QToolButton* FCopyButton = nullptr;
+    QAction* FInfoAction = nullptr;
+    QAction* FPictureAction = nullptr;
+    QMenu* FEditMenu = nullptr;
+    QSplitter* FAcross = nullptr;
+    QSplitter* FDown = nullptr;
+    QStatusBar* FStatusBar = nullptr;
+    std::array<QLabel*, 6> FStatus {};
     std::unique_ptr<TRammeGrundX> FFieldFrame;
     TColor FTextColour = clBlack;
     TColor FHeadingColour = clBlue;

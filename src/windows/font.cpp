@@ -30,129 +30,134 @@ Tfontform::Tfontform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Fontboks"), QStringLiteral("Fontbox"))
 {
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    BuildControls();
-    ConnectControls();
+    BuildWhenNeeded();
     // The preview starts in the font of the tool properties window's main text.
     const TWindowSettings& S = Context.Settings();
     FFont.SetName(S.fontname1);
     FFont.SetSize(S.fontsize1);
     FFont.SetStyle(0);
-    ShowPreviewFont();
     resize(430, 300);
 }
 
 void Tfontform::BuildControls()
 {
-    fontnames = new QListWidget(this);
-    fontnames->addItems(ScreenFontNames());
-    FontSize = new TFontSizeComboBox(this);
-    FontSize->setMaxVisibleItems(16);
-    FedCheck = new QCheckBox(this);
-    KursivCheck = new QCheckBox(this);
-    UnderCheck = new QCheckBox(this);
-    Preview = new QPlainTextEdit(QStringLiteral("Font preview"), this);
-    Preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    TekstKnap = new QPushButton(this);
-    ExtraKnap = new QPushButton(QStringLiteral("Extra font"), this);
-    LukKnap = new QPushButton(this);
-    InfoKnap = new QToolButton(this);
-    InfoKnap->setText(QStringLiteral("?"));
-    InfoKnap->setToolTip(QStringLiteral("Information"));
+    Ffontnames = new QListWidget(this);
+    Ffontnames->addItems(ScreenFontNames());
+    FFontSize = new TFontSizeComboBox(this);
+    FFontSize->setMaxVisibleItems(16);
+    FFedCheck = new QCheckBox(this);
+    FKursivCheck = new QCheckBox(this);
+    FUnderCheck = new QCheckBox(this);
+    FPreview = new QPlainTextEdit(QStringLiteral("Font preview"), this);
+    FPreview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    FTekstKnap = new QPushButton(this);
+    FExtraKnap = new QPushButton(QStringLiteral("Extra font"), this);
+    FLukKnap = new QPushButton(this);
+    FInfoKnap = new QToolButton(this);
+    FInfoKnap->setText(QStringLiteral("?"));
+    FInfoKnap->setToolTip(QStringLiteral("Information"));
 
     auto* Choices = new QVBoxLayout;
-    Choices->addWidget(FontSize);
-    for (QCheckBox* Check : { FedCheck, KursivCheck, UnderCheck })
+    Choices->addWidget(FFontSize);
+    for (QCheckBox* Check : { FFedCheck, FKursivCheck, FUnderCheck })
         Choices->addWidget(Check);
     Choices->addStretch();
     auto* Buttons = new QHBoxLayout;
-    for (QPushButton* Button : { TekstKnap, ExtraKnap, LukKnap })
+    for (QPushButton* Button : { FTekstKnap, FExtraKnap, FLukKnap })
         Buttons->addWidget(Button);
     Buttons->addStretch();
-    Buttons->addWidget(InfoKnap);
+    Buttons->addWidget(FInfoKnap);
 
     auto* Layout = new QGridLayout(this);
-    Layout->addWidget(fontnames, 0, 0);
+    Layout->addWidget(Ffontnames, 0, 0);
     Layout->addLayout(Choices, 0, 1);
-    Layout->addWidget(Preview, 1, 0, 1, 2);
+    Layout->addWidget(FPreview, 1, 0, 1, 2);
     Layout->addLayout(Buttons, 2, 0, 1, 2);
     Layout->setColumnStretch(0, 1);
     Layout->setRowStretch(0, 3);
     Layout->setRowStretch(1, 2);
-    SetSprog(false);
+    ConnectControls();
+    ShowPreviewFont();
 }
 
 void Tfontform::ConnectControls()
 {
-    connect(fontnames, &QListWidget::itemClicked, this,
+    connect(Ffontnames, &QListWidget::itemClicked, this,
         [this](QListWidgetItem* Item) { ChooseName(Item->text()); });
-    connect(fontnames, &QListWidget::itemActivated, this,
+    connect(Ffontnames, &QListWidget::itemActivated, this,
         [this](QListWidgetItem* Item) { ChooseName(Item->text()); });
-    FontSize->OnNyFontsize = [this](TFontSizeComboBox*, int Size) { ChooseSize(Size); };
+    FFontSize->OnNyFontsize = [this](TFontSizeComboBox*, int Size) { ChooseSize(Size); };
     const auto Style = [this](QCheckBox* Check, TFontStyle Which) {
         connect(Check, &QCheckBox::clicked, this, [this, Which](bool On) { SetStyle(Which, On); });
     };
-    Style(FedCheck, fsBold);
-    Style(KursivCheck, fsItalic);
-    Style(UnderCheck, fsUnderline);
+    Style(FFedCheck, fsBold);
+    Style(FKursivCheck, fsItalic);
+    Style(FUnderCheck, fsUnderline);
     const auto HandOver = [this](QPushButton* Button, auto Event) {
         connect(Button, &QPushButton::clicked, this, [this, Event] {
             if (this->*Event)
                 (this->*Event)(this, FFont, PreviewText());
         });
     };
-    HandOver(TekstKnap, &Tfontform::OnTekstFont);
-    HandOver(ExtraKnap, &Tfontform::OnExtraFont);
-    connect(LukKnap, &QPushButton::clicked, this, [this] { close(); });
+    HandOver(FTekstKnap, &Tfontform::OnTekstFont);
+    HandOver(FExtraKnap, &Tfontform::OnExtraFont);
+    connect(FLukKnap, &QPushButton::clicked, this, [this] { close(); });
     connect(
-        InfoKnap, &QToolButton::clicked, this, [this] { Context().HelpInfoNew(QStringLiteral("Tekst")); });
+        FInfoKnap, &QToolButton::clicked, this, [this] { Context().HelpInfoNew(QStringLiteral("Tekst")); });
 }
 
 void Tfontform::SetSprog(bool Engelsk)
 {
     TToolWindow::SetSprog(Engelsk);
+    if (!Built())
+        return;
     const auto T = [Engelsk](const char* Dansk, const char* English) {
         return QString::fromUtf8(Engelsk ? English : Dansk);
     };
-    FedCheck->setText(T("Fed", "Bold"));
-    KursivCheck->setText(T("Kursiv", "Italic"));
-    UnderCheck->setText(T("Understreget", "Underline"));
-    TekstKnap->setText(T("Tekstfont", "Text font"));
-    LukKnap->setText(T("Luk", "Close"));
+    FFedCheck->setText(T("Fed", "Bold"));
+    FKursivCheck->setText(T("Kursiv", "Italic"));
+    FUnderCheck->setText(T("Understreget", "Underline"));
+    FTekstKnap->setText(T("Tekstfont", "Text font"));
+    FLukKnap->setText(T("Luk", "Close"));
 }
 
 void Tfontform::ShowFont(const TFont& Font, const QString& Text)
 {
+    EnsureBuilt();
     FFont.Assign(Font);
-    Preview->setPlainText(Text);
+    FPreview->setPlainText(Text);
     ShowPreviewFont();
     ShowWindow();
 }
 
 QString Tfontform::PreviewText() const
 {
-    return Preview->toPlainText();
+    EnsureBuilt();
+    return FPreview->toPlainText();
 }
 
 void Tfontform::ChooseName(const QString& Name)
 {
+    EnsureBuilt();
     FFont.SetName(Name);
     SelectName(Name);
     KeepListedSize();
-    Preview->setFont(ScreenFont(FFont));
+    FPreview->setFont(ScreenFont(FFont));
 }
 
 void Tfontform::ChooseSize(int Size)
 {
+    EnsureBuilt();
     if (Size <= 0)
         return;
     FFont.SetSize(Size);
-    Preview->setFont(ScreenFont(FFont));
+    FPreview->setFont(ScreenFont(FFont));
 }
 
 void Tfontform::SetStyle(TFontStyle Style, bool On)
 {
     FFont.SetStyle(On ? FFont.Style() | Style : FFont.Style() & ~TFontStyles(Style));
-    Preview->setFont(ScreenFont(FFont));
+    FPreview->setFont(ScreenFont(FFont));
 }
 
 void Tfontform::SelectName(const QString& Name)
@@ -160,24 +165,24 @@ void Tfontform::SelectName(const QString& Name)
     if (Name.compare(OldFontname, Qt::CaseInsensitive) != 0) {
         OldFontname = Name;
         QStringList Names;
-        for (int I = 0; I < fontnames->count(); ++I)
-            Names << fontnames->item(I)->text();
+        for (int I = 0; I < Ffontnames->count(); ++I)
+            Names << Ffontnames->item(I)->text();
         const int Index = FontNameIndex(Names, Name);
-        fontnames->setCurrentRow(Index);
+        Ffontnames->setCurrentRow(Index);
         if (Index >= 0)
-            fontnames->scrollToItem(fontnames->item(Index));
+            Ffontnames->scrollToItem(Ffontnames->item(Index));
         else
-            fontnames->clearSelection();
+            Ffontnames->clearSelection();
     }
     if (Name.compare(OldFontSizname, Qt::CaseInsensitive) != 0) {
         OldFontSizname = Name;
-        FontSize->SetFontName(Name);
+        FFontSize->SetFontName(Name);
     }
 }
 
 void Tfontform::KeepListedSize()
 {
-    if (const int Size = FontSize->SetSizeOrFirst(FFont.Size()); Size > 0)
+    if (const int Size = FFontSize->SetSizeOrFirst(FFont.Size()); Size > 0)
         FFont.SetSize(Size);
 }
 
@@ -185,10 +190,10 @@ void Tfontform::ShowPreviewFont()
 {
     SelectName(FFont.Name());
     KeepListedSize();
-    FedCheck->setChecked(FFont.Style() & fsBold);
-    KursivCheck->setChecked(FFont.Style() & fsItalic);
-    UnderCheck->setChecked(FFont.Style() & fsUnderline);
-    Preview->setFont(ScreenFont(FFont));
+    FFedCheck->setChecked(FFont.Style() & fsBold);
+    FKursivCheck->setChecked(FFont.Style() & fsItalic);
+    FUnderCheck->setChecked(FFont.Style() & fsUnderline);
+    FPreview->setFont(ScreenFont(FFont));
 }
 
 void Tfontform::showEvent(QShowEvent* Event)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <functional>
@@ -24,7 +25,11 @@ public:
     // Puts a font and a text into the box and shows it.
     void ShowFont(const TFont& Font, const QString& Text);
     // The preview's font and text.
-    const TFont& PreviewFont() const { return FFont; }
+    const TFont& PreviewFont() const
+    {
+        EnsureBuilt(); // the font takes a size its list holds when the box is built
+        return FFont;
+    }
     QString PreviewText() const;
 
     // Chooses a font name, a size and the styles as the user does.
@@ -42,22 +47,23 @@ public:
     // True until the box is first shown.
     bool opstart = true;
 
-    QListWidget* fontnames = nullptr;
-    TFontSizeComboBox* FontSize = nullptr;
-    QCheckBox* FedCheck = nullptr;
-    QCheckBox* KursivCheck = nullptr;
-    QCheckBox* UnderCheck = nullptr;
-    QPlainTextEdit* Preview = nullptr;
-    QPushButton* TekstKnap = nullptr;
-    QPushButton* ExtraKnap = nullptr;
-    QPushButton* LukKnap = nullptr;
-    QToolButton* InfoKnap = nullptr;
+    // The controls, made when the box is first shown or reached.
+    QListWidget* fontnames() const { return BuiltControl(*this, Ffontnames); }
+    TFontSizeComboBox* FontSize() const { return BuiltControl(*this, FFontSize); }
+    QCheckBox* FedCheck() const { return BuiltControl(*this, FFedCheck); }
+    QCheckBox* KursivCheck() const { return BuiltControl(*this, FKursivCheck); }
+    QCheckBox* UnderCheck() const { return BuiltControl(*this, FUnderCheck); }
+    QPlainTextEdit* Preview() const { return BuiltControl(*this, FPreview); }
+    QPushButton* TekstKnap() const { return BuiltControl(*this, FTekstKnap); }
+    QPushButton* ExtraKnap() const { return BuiltControl(*this, FExtraKnap); }
+    QPushButton* LukKnap() const { return BuiltControl(*this, FLukKnap); }
+    QToolButton* InfoKnap() const { return BuiltControl(*this, FInfoKnap); }
 
 protected:
+    void BuildControls() override;
     void showEvent(QShowEvent* Event) override;
 
 private:
-    void BuildControls();
     void ConnectControls();
     // Shows FFont: name and size selected, style boxes set, the preview in the font.
     void ShowPreviewFont();
@@ -68,4 +74,14 @@ private:
     void SetStyle(TFontStyle Style, bool On);
 
     TFont FFont;
+    QListWidget* Ffontnames = nullptr;
+    TFontSizeComboBox* FFontSize = nullptr;
+    QCheckBox* FFedCheck = nullptr;
+    QCheckBox* FKursivCheck = nullptr;
+    QCheckBox* FUnderCheck = nullptr;
+    QPlainTextEdit* FPreview = nullptr;
+    QPushButton* FTekstKnap = nullptr;
+    QPushButton* FExtraKnap = nullptr;
+    QPushButton* FLukKnap = nullptr;
+    QToolButton* FInfoKnap = nullptr;
 };

@@ -207,12 +207,12 @@ TEST_F(ColourBoxLinksTest, PaletteFileComesFromThePaletteDialog)
     QString Typed = QStringLiteral("Mine");
     Main->Palform->OnShowModal = [&Typed](TPalform* Sender) {
         EXPECT_TRUE(Sender->HentBox()) << "the dialog chooses";
-        EXPECT_TRUE(Sender->NavnEdit->text().isEmpty());
+        EXPECT_TRUE(Sender->NavnEdit()->text().isEmpty());
         if (Typed.isEmpty()) {
-            Sender->AnnullerKnap->click();
+            Sender->AnnullerKnap()->click();
         } else {
-            Sender->NavnEdit->setText(Typed);
-            Sender->OkKnap->click();
+            Sender->NavnEdit()->setText(Typed);
+            Sender->OkKnap()->click();
         }
         return Sender->result();
     };
@@ -240,8 +240,8 @@ TEST_F(ColourBoxLinksTest, SortButtonSortsTheLargePaletteInTheSortDialog)
     EXPECT_TRUE(Main->Sortform->Visible());
     Main->Sortform->SorterFarvePalette(1);
     TColFelt Expected = NamedPalette28();
-    SortWeighted(Expected, Main->Sortform->Weights[0]->Position(), Main->Sortform->Weights[1]->Position(),
-        Main->Sortform->Weights[2]->Position());
+    SortWeighted(Expected, Main->Sortform->Weights()[0]->Position(), Main->Sortform->Weights()[1]->Position(),
+        Main->Sortform->Weights()[2]->Position());
     EXPECT_EQ(Box->BigSpal->FeltCol(), Expected);
 }
 
@@ -249,7 +249,7 @@ TEST_F(ColourBoxLinksTest, PaletteBoxColoursGoThroughTheBox)
 {
     TVimloform* Form = NewPicture();
     ASSERT_NE(Form, nullptr);
-    TColorPan* Pal = Main->Colform->ColPal;
+    TColorPan* Pal = Main->Colform->ColPal();
     const TColor C = Pal->GetColor(4);
     Pal->OnMus(Pal, mbRight, 4);
     EXPECT_EQ(Form->Image->BrushColor(), C);
@@ -260,8 +260,8 @@ TEST_F(ColourBoxLinksTest, PaletteBoxColoursGoThroughTheBox)
 
     // The box's tool colours show in the palette box, and its tool colours make the box's current one.
     Box->PenFyldFarver(mbMiddle, clTeal);
-    EXPECT_EQ(Main->Colform->PFpal->GetColor(1), clTeal);
-    Main->Colform->PFpal->OnMus(Main->Colform->PFpal, mbLeft, 1);
+    EXPECT_EQ(Main->Colform->PFpal()->GetColor(1), clTeal);
+    Main->Colform->PFpal()->OnMus(Main->Colform->PFpal(), mbLeft, 1);
     EXPECT_EQ(Box->OutFarve(), clTeal);
 }
 

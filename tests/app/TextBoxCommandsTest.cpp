@@ -93,7 +93,7 @@ TEST_F(TextBoxCommands, TheFontBoxTakesTheTextPagesFontAndGivesItBackForTheTextT
     Font.SetStyle(fsBold);
     Box.ShowFont(Font, QStringLiteral("Hej\ndu"));
     Tools.SetEleModified(false);
-    Box.TekstKnap->click();
+    Box.TekstKnap()->click();
     const TFont& Handed = Tools.FontPage()->Font(TFontPage::Main);
     EXPECT_EQ(Handed.Name(), QStringLiteral("Arial"));
     EXPECT_EQ(Handed.Size(), 20);
@@ -101,9 +101,9 @@ TEST_F(TextBoxCommands, TheFontBoxTakesTheTextPagesFontAndGivesItBackForTheTextT
     EXPECT_EQ(Tools.TextPage()->Memo->toPlainText(), QStringLiteral("Hej\ndu"));
     EXPECT_TRUE(Tools.eleModified());
 
-    Box.Preview->setPlainText(QStringLiteral("2#3#"));
+    Box.Preview()->setPlainText(QStringLiteral("2#3#"));
     Box.ChooseSize(8);
-    Box.ExtraKnap->click();
+    Box.ExtraKnap()->click();
     EXPECT_EQ(Tools.FontPage()->Font(TFontPage::Extra).Size(), 8);
     EXPECT_EQ(Tools.ExtraPage()->Edit->text(), QStringLiteral("2#3#"));
     EXPECT_EQ(Tools.FontPage()->Font(TFontPage::Main).Size(), 20) << "the main text keeps its font";
@@ -125,17 +125,17 @@ TEST_F(TextBoxCommands, TheTextBoxsPictureOnTheClipboardBecomesThePicture)
     ASSERT_NE(Form, nullptr);
     TTekstform& Box = *Main->Tekstform;
     Run("ATekstBox");
-    Box.Tekstbox->setPlainText(QStringLiteral("MWM"));
-    Box.Tekstbox->selectAll();
+    Box.Tekstbox()->setPlainText(QStringLiteral("MWM"));
+    Box.Tekstbox()->selectAll();
     Box.ChooseSize(16);
     Box.GridClicked(true, 12); // blue
     // The text stays selected: the copy shows it in its colour, not highlighted.
     ASSERT_TRUE(Box.CopyAsPicture());
-    EXPECT_EQ(Box.Tekstbox->textCursor().selectedText(), QStringLiteral("MWM")) << "and stays selected";
+    EXPECT_EQ(Box.Tekstbox()->textCursor().selectedText(), QStringLiteral("MWM")) << "and stays selected";
     Run("ALoadFromCB"); // pastes as a new picture
     ASSERT_NE(Main->GForm, Form);
     const TBitmap& P = Main->GForm->Image->Picture();
-    EXPECT_EQ(QSize(P.Width(), P.Height()), Box.Tekstbox->size() - QSize(3, 3));
+    EXPECT_EQ(QSize(P.Width(), P.Height()), Box.Tekstbox()->size() - QSize(3, 3));
     int Blue = 0;
     for (int Y = 0; Y < P.Height(); ++Y)
         for (int X = 0; X < P.Width(); ++X)

@@ -51,20 +51,24 @@ TEST(SortDialogTest, WeightsComeFromTheOptionsHeldToTheShafts)
     Context.Options.GPos = 40; // a damaged record
     Context.Options.BPos = -3;
     TSortform Sort(Context);
-    EXPECT_EQ(Sort.Weights[0]->Position(), 5);
-    EXPECT_EQ(Sort.Weights[1]->Position(), 32);
-    EXPECT_EQ(Sort.Weights[2]->Position(), 1);
-    EXPECT_EQ(Sort.Weights[1]->Edit->text(), QStringLiteral("32"));
+    // The record is held before the shafts are made (the options are saved as they stand).
+    EXPECT_FALSE(Sort.Built());
     EXPECT_EQ(Context.Options.GPos, 32);
     EXPECT_EQ(Context.Options.BPos, 1);
-    EXPECT_EQ(Sort.Weights[0]->Edit->maxLength(), 2);
-    EXPECT_EQ(Sort.Weights[1]->Edit->maxLength(), 3);
+    EXPECT_EQ(Sort.Weights()[0]->Position(), 5);
+    EXPECT_EQ(Sort.Weights()[1]->Position(), 32);
+    EXPECT_EQ(Sort.Weights()[2]->Position(), 1);
+    EXPECT_EQ(Sort.Weights()[1]->Edit->text(), QStringLiteral("32"));
+    EXPECT_EQ(Context.Options.GPos, 32);
+    EXPECT_EQ(Context.Options.BPos, 1);
+    EXPECT_EQ(Sort.Weights()[0]->Edit->maxLength(), 2);
+    EXPECT_EQ(Sort.Weights()[1]->Edit->maxLength(), 3);
 
-    Sort.Weights[2]->Shaft->Redraw(); // shown, as when the user moves it
-    Sort.Weights[2]->Shaft->SetPosition(9);
-    EXPECT_EQ(Sort.Weights[2]->Edit->text(), QStringLiteral("9"));
+    Sort.Weights()[2]->Shaft->Redraw(); // shown, as when the user moves it
+    Sort.Weights()[2]->Shaft->SetPosition(9);
+    EXPECT_EQ(Sort.Weights()[2]->Edit->text(), QStringLiteral("9"));
     EXPECT_EQ(Context.Options.BPos, 9);
-    Sort.GendanKnap->click();
+    Sort.GendanKnap()->click();
     EXPECT_EQ(Context.Options.RPos, 8);
     EXPECT_EQ(Context.Options.GPos, 16);
     EXPECT_EQ(Context.Options.BPos, 1);
@@ -74,7 +78,7 @@ TEST(SortDialogTest, TypedWeightsAreTheWeightsUsed)
 {
     TFakeWindowContext Context;
     TSortform Sort(Context);
-    TShaftField* Green = Sort.Weights[1];
+    TShaftField* Green = Sort.Weights()[1];
     const struct
     {
         const char* Typed;
@@ -119,22 +123,22 @@ TEST(SortDialogTest, RealiserSortsTheChosenPaletteByTheWeights)
         Fill(Small, C.Before);
         Sort.SetPalette(1, &Large);
         Sort.SetPalette(0, &Small);
-        Type(Sort.Weights[0], QString::number(C.R));
-        Type(Sort.Weights[1], QString::number(C.G));
-        Type(Sort.Weights[2], QString::number(C.B));
+        Type(Sort.Weights()[0], QString::number(C.R));
+        Type(Sort.Weights()[1], QString::number(C.G));
+        Type(Sort.Weights()[2], QString::number(C.B));
         EXPECT_EQ(Sort.Palnummer(), 1);
-        Sort.RealiserKnap->click();
+        Sort.RealiserKnap()->click();
         EXPECT_EQ(Large.FeltCol(), C.After);
         EXPECT_EQ(Small.FeltCol(), C.Before) << "only the chosen palette";
         Sort.SetPalnummer(0);
-        Sort.RealiserKnap->click();
+        Sort.RealiserKnap()->click();
         EXPECT_EQ(Small.FeltCol(), C.After);
     }
     // A palette number nobody handed over sorts nothing.
     TFakeWindowContext Context;
     TSortform Sort(Context);
     Sort.SetPalnummer(1);
-    Sort.RealiserKnap->click();
+    Sort.RealiserKnap()->click();
     Sort.SorterFarvePalette(7);
 }
 
@@ -153,17 +157,17 @@ TEST(SortDialogTest, TextsInBothLanguagesAndTheFocusOnRealiser)
     for (const auto& C : Cases) {
         Sort.SetSprog(C.Engelsk);
         EXPECT_EQ(Sort.windowTitle(), QString::fromUtf8(C.Caption));
-        EXPECT_EQ(Sort.Overskrift->text(), QString::fromUtf8(C.Heading));
-        EXPECT_EQ(Sort.Navne[0]->text(), QString::fromUtf8(C.Red));
-        EXPECT_EQ(Sort.Navne[1]->text(), QString::fromUtf8(C.Green));
-        EXPECT_EQ(Sort.Navne[2]->text(), QString::fromUtf8(C.Blue));
-        EXPECT_EQ(Sort.GendanKnap->text(), QString::fromUtf8(C.Reset));
-        EXPECT_EQ(Sort.RealiserKnap->text(), QString::fromUtf8(C.Sort));
-        EXPECT_EQ(Sort.LukKnap->text(), QString::fromUtf8(C.Close));
+        EXPECT_EQ(Sort.Overskrift()->text(), QString::fromUtf8(C.Heading));
+        EXPECT_EQ(Sort.Navne()[0]->text(), QString::fromUtf8(C.Red));
+        EXPECT_EQ(Sort.Navne()[1]->text(), QString::fromUtf8(C.Green));
+        EXPECT_EQ(Sort.Navne()[2]->text(), QString::fromUtf8(C.Blue));
+        EXPECT_EQ(Sort.GendanKnap()->text(), QString::fromUtf8(C.Reset));
+        EXPECT_EQ(Sort.RealiserKnap()->text(), QString::fromUtf8(C.Sort));
+        EXPECT_EQ(Sort.LukKnap()->text(), QString::fromUtf8(C.Close));
     }
     Sort.ShowWindow();
-    EXPECT_EQ(Sort.focusWidget(), Sort.RealiserKnap);
-    Sort.LukKnap->click();
+    EXPECT_EQ(Sort.focusWidget(), Sort.RealiserKnap());
+    Sort.LukKnap()->click();
     EXPECT_FALSE(Sort.Visible());
 }
 
@@ -191,8 +195,8 @@ TEST(AdjustDialogTest, LimitsClampEveryChannelOfThePicture)
         Context.SetActive(Pic.get());
         const int Values[] = { C.MaxR, C.MaxG, C.MaxB, C.MinR, C.MinG, C.MinB };
         for (int I = 0; I < 3; ++I) {
-            Type(Just.Maximum[std::size_t(I)], QString::number(Values[I]));
-            Type(Just.Minimum[std::size_t(I)], QString::number(Values[I + 3]));
+            Type(Just.Maximum()[std::size_t(I)], QString::number(Values[I]));
+            Type(Just.Minimum()[std::size_t(I)], QString::number(Values[I + 3]));
         }
         Just.JusterFarver();
         EXPECT_TRUE(AreaIs(Pic->Picture(), Rect(0, 0, 3, 2), C.Result));
@@ -206,14 +210,14 @@ TEST(AdjustDialogTest, FieldsShaftsButtonAndTexts)
     TFakeWindowContext Context;
     TJustform Just(Context);
     for (int I = 0; I < 3; ++I) {
-        EXPECT_EQ(Just.Maximum[std::size_t(I)]->Position(), 255);
-        EXPECT_EQ(Just.Minimum[std::size_t(I)]->Position(), 0);
+        EXPECT_EQ(Just.Maximum()[std::size_t(I)]->Position(), 255);
+        EXPECT_EQ(Just.Minimum()[std::size_t(I)]->Position(), 0);
     }
-    Type(Just.Maximum[1], QStringLiteral("300"));
-    EXPECT_EQ(Just.Maximum[1]->Edit->text(), QStringLiteral("255"));
-    Just.Minimum[2]->Shaft->Redraw(); // shown, as when the user moves it
-    Just.Minimum[2]->Shaft->SetPosition(77);
-    EXPECT_EQ(Just.Minimum[2]->Edit->text(), QStringLiteral("77"));
+    Type(Just.Maximum()[1], QStringLiteral("300"));
+    EXPECT_EQ(Just.Maximum()[1]->Edit->text(), QStringLiteral("255"));
+    Just.Minimum()[2]->Shaft->Redraw(); // shown, as when the user moves it
+    Just.Minimum()[2]->Shaft->SetPosition(77);
+    EXPECT_EQ(Just.Minimum()[2]->Edit->text(), QStringLiteral("77"));
     Just.JusterFarver(); // no picture: nothing happens
 
     // The button shows and runs the command it is given.
@@ -221,22 +225,22 @@ TEST(AdjustDialogTest, FieldsShaftsButtonAndTexts)
     int Runs = 0;
     QObject::connect(&Apply, &QAction::triggered, [&] { ++Runs; });
     Just.SetApplyAction(&Apply);
-    EXPECT_EQ(Just.ApplyKnap->text(), QStringLiteral("Reguler"));
-    Just.ApplyKnap->click();
+    EXPECT_EQ(Just.ApplyKnap()->text(), QStringLiteral("Reguler"));
+    Just.ApplyKnap()->click();
     EXPECT_EQ(Runs, 1);
     Apply.setEnabled(false);
-    EXPECT_FALSE(Just.ApplyKnap->isEnabled());
+    EXPECT_FALSE(Just.ApplyKnap()->isEnabled());
 
     Just.SetSprog(true);
     EXPECT_EQ(Just.windowTitle(), QStringLiteral("Adjust colors"));
-    EXPECT_EQ(Just.MaxGroup->title(), QStringLiteral("Maximum of red, green and blue"));
-    EXPECT_EQ(Just.MinGroup->title(), QStringLiteral("Minimum of red, green and blue"));
-    EXPECT_EQ(Just.Navne[4]->text(), QStringLiteral("Green"));
+    EXPECT_EQ(Just.MaxGroup()->title(), QStringLiteral("Maximum of red, green and blue"));
+    EXPECT_EQ(Just.MinGroup()->title(), QStringLiteral("Minimum of red, green and blue"));
+    EXPECT_EQ(Just.Navne()[4]->text(), QStringLiteral("Green"));
     Just.SetSprog(false);
     EXPECT_EQ(Just.windowTitle(), QStringLiteral("Juster farver"));
-    EXPECT_EQ(Just.MaxGroup->title(), QStringLiteral("Maximum af rød, grøn og blå"));
-    EXPECT_EQ(Just.MinGroup->title(), QStringLiteral("Minimum af rød, grøn og blå"));
-    EXPECT_EQ(Just.Navne[0]->text(), QStringLiteral("Rød"));
+    EXPECT_EQ(Just.MaxGroup()->title(), QStringLiteral("Maximum af rød, grøn og blå"));
+    EXPECT_EQ(Just.MinGroup()->title(), QStringLiteral("Minimum af rød, grøn og blå"));
+    EXPECT_EQ(Just.Navne()[0]->text(), QStringLiteral("Rød"));
 }
 
 // ---- the reduction-degree dialog ----
@@ -267,8 +271,8 @@ TEST(ReductionDegreeTest, AutoDecLowersTheDegreesInTurn)
     for (const TDegrees& Expected : After) {
         Regu.DecValues();
         EXPECT_EQ(DegreesOf(Regu), Expected);
-        EXPECT_EQ(Regu.Degrees[std::size_t(Expected.Count - 1)]->Edit->text(),
-            QString::number(Regu.Degrees[std::size_t(Expected.Count - 1)]->Position()));
+        EXPECT_EQ(Regu.Degrees()[std::size_t(Expected.Count - 1)]->Edit->text(),
+            QString::number(Regu.Degrees()[std::size_t(Expected.Count - 1)]->Position()));
     }
     EXPECT_FALSE(Regu.Visible());
 }
@@ -277,9 +281,9 @@ TEST(ReductionDegreeTest, AllDegreesAtZeroShowTheDialog)
 {
     TFakeWindowContext Context;
     TReguform Regu(Context);
-    Regu.Degrees[0]->Shaft->SetPosition(1);
-    Regu.Degrees[1]->Shaft->SetPosition(0);
-    Regu.Degrees[2]->Shaft->SetPosition(0);
+    Regu.Degrees()[0]->Shaft->SetPosition(1);
+    Regu.Degrees()[1]->Shaft->SetPosition(0);
+    Regu.Degrees()[2]->Shaft->SetPosition(0);
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 0, 0, 1 }));
     EXPECT_TRUE(Regu.Visible());
@@ -291,12 +295,12 @@ TEST(ReductionDegreeTest, AllDegreesAtZeroShowTheDialog)
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 0, 0, 3 }));
     Context.Options.AutoDec = false;
-    Regu.Degrees[1]->Shaft->SetPosition(6);
+    Regu.Degrees()[1]->Shaft->SetPosition(6);
     Regu.HideWindow();
     Regu.DecValues();
     EXPECT_EQ(DegreesOf(Regu), (TDegrees { 0, 6, 0, 1 }));
     EXPECT_FALSE(Regu.Visible());
-    Regu.Degrees[1]->Shaft->SetPosition(0);
+    Regu.Degrees()[1]->Shaft->SetPosition(0);
     Regu.DecValues();
     EXPECT_TRUE(Regu.Visible());
 }
@@ -309,23 +313,23 @@ TEST(ReductionDegreeTest, ReadOnlyFieldsAndTexts)
     TReguform Regu(Context);
     EXPECT_EQ(Regu.Left(), 77);
     EXPECT_EQ(Regu.Top(), 66);
-    for (const TShaftField* Field : Regu.Degrees) {
+    for (const TShaftField* Field : Regu.Degrees()) {
         EXPECT_TRUE(Field->Edit->isReadOnly());
         EXPECT_EQ(Field->Shaft->PosMin(), 0);
         EXPECT_EQ(Field->Shaft->PosMax(), 32);
     }
     QStringList Ends;
-    for (const QLabel* Label : Regu.Degrees[0]->findChildren<QLabel*>())
+    for (const QLabel* Label : Regu.Degrees()[0]->findChildren<QLabel*>())
         Ends << Label->text();
     Ends.sort();
     EXPECT_EQ(Ends, (QStringList { "Max", "Min" }));
     Regu.SetSprog(true);
     EXPECT_EQ(Regu.windowTitle(), QStringLiteral("Color reducement degree"));
-    EXPECT_EQ(Regu.Navne[0]->text(), QStringLiteral("Red"));
-    EXPECT_EQ(Regu.Navne[2]->text(), QStringLiteral("Blue"));
+    EXPECT_EQ(Regu.Navne()[0]->text(), QStringLiteral("Red"));
+    EXPECT_EQ(Regu.Navne()[2]->text(), QStringLiteral("Blue"));
     Regu.SetSprog(false);
     EXPECT_EQ(Regu.windowTitle(), QStringLiteral("Farve reduceringsgrad"));
-    EXPECT_EQ(Regu.Navne[1]->text(), QStringLiteral("Grøn"));
+    EXPECT_EQ(Regu.Navne()[1]->text(), QStringLiteral("Grøn"));
 }
 
 } // namespace

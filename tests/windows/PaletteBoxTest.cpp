@@ -65,7 +65,7 @@ protected:
         Pal = std::make_unique<TPalform>(Context);
         Sort = std::make_unique<TSortform>(Context);
         Box->SetDialogs(Pal.get(), Sort.get());
-        Sort->SetPalette(0, Box->ColPal);
+        Sort->SetPalette(0, Box->ColPal());
     }
     ~PaletteBoxTest() override
     {
@@ -85,13 +85,13 @@ protected:
     {
         Pal->OnShowModal = [Name](TPalform* Sender) {
             EXPECT_FALSE(Sender->HentBox());
-            EXPECT_TRUE(Sender->NavnEdit->text().isEmpty()) << "the dialog opens with an empty name";
-            Sender->NavnEdit->setText(Name);
-            Sender->OkKnap->click();
+            EXPECT_TRUE(Sender->NavnEdit()->text().isEmpty()) << "the dialog opens with an empty name";
+            Sender->NavnEdit()->setText(Name);
+            Sender->OkKnap()->click();
             return Sender->result();
         };
         Pal->setResult(QDialog::Rejected);
-        Box->GemKnap->click();
+        Box->GemKnap()->click();
     }
 
     TMessageServiceScope FMessages;
@@ -107,42 +107,42 @@ TEST_F(PaletteBoxTest, StartsWithTheSixteenStandardColours)
     TColFelt Standard;
     for (int Nr = 1; Nr <= 16; ++Nr)
         Standard.push_back(StandardColour(Nr));
-    EXPECT_EQ(Colours(*Box->ColPal), Standard);
+    EXPECT_EQ(Colours(*Box->ColPal()), Standard);
     EXPECT_EQ(Box->FeltAntal(), 16);
-    EXPECT_EQ(Box->FeltAntalEdit->text(), QStringLiteral("16"));
-    EXPECT_FALSE(Box->FeltAntalEdit->isEnabled());
-    EXPECT_EQ(Box->AntalInfo->text(), QStringLiteral("16"));
-    EXPECT_TRUE(Box->AutoSorter->isChecked());
-    EXPECT_TRUE(Box->AutoCreate->isChecked());
-    EXPECT_FALSE(Box->Colrul->isEnabled());
-    EXPECT_TRUE(Box->GemKnap->isEnabled());
+    EXPECT_EQ(Box->FeltAntalEdit()->text(), QStringLiteral("16"));
+    EXPECT_FALSE(Box->FeltAntalEdit()->isEnabled());
+    EXPECT_EQ(Box->AntalInfo()->text(), QStringLiteral("16"));
+    EXPECT_TRUE(Box->AutoSorter()->isChecked());
+    EXPECT_TRUE(Box->AutoCreate()->isChecked());
+    EXPECT_FALSE(Box->Colrul()->isEnabled());
+    EXPECT_TRUE(Box->GemKnap()->isEnabled());
 }
 
 TEST_F(PaletteBoxTest, CountButtonsMakeASortedPaletteFromThePicture)
 {
     auto Pic = ColourfulPicture(100);
     Context.SetActive(Pic.get());
-    Sort->Weights[0]->SetPosition(1);
-    Sort->Weights[1]->SetPosition(1);
-    Sort->Weights[2]->SetPosition(32);
-    Box->CountButtons[2]->click(); // "32"
+    Sort->Weights()[0]->SetPosition(1);
+    Sort->Weights()[1]->SetPosition(1);
+    Sort->Weights()[2]->SetPosition(32);
+    Box->CountButtons()[2]->click(); // "32"
     EXPECT_EQ(Box->FeltAntal(), 32);
-    EXPECT_EQ(Box->FeltAntalEdit->text(), QStringLiteral("32"));
-    const TColFelt Made = Colours(*Box->ColPal);
+    EXPECT_EQ(Box->FeltAntalEdit()->text(), QStringLiteral("32"));
+    const TColFelt Made = Colours(*Box->ColPal());
     ASSERT_EQ(Made.size(), 32u);
-    EXPECT_EQ(Box->AntalInfo->text(), QStringLiteral("32"));
+    EXPECT_EQ(Box->AntalInfo()->text(), QStringLiteral("32"));
     for (std::size_t I = 1; I < Made.size(); ++I)
         EXPECT_GE(Weighted(Made[I - 1], 1, 1, 32), Weighted(Made[I], 1, 1, 32)) << I;
 
     // Without "Auto create" a count button only sets the number; without "Auto sorter" the
     // palette keeps the order the colours were found in.
-    Box->AutoCreate->setChecked(false);
-    Box->CountButtons[7]->click(); // "30"
+    Box->AutoCreate()->setChecked(false);
+    Box->CountButtons()[7]->click(); // "30"
     EXPECT_EQ(Box->FeltAntal(), 30);
-    EXPECT_EQ(Colours(*Box->ColPal), Made);
-    Box->AutoSorter->setChecked(false);
-    Box->LavKnap->click();
-    const TColFelt Found = Colours(*Box->ColPal);
+    EXPECT_EQ(Colours(*Box->ColPal()), Made);
+    Box->AutoSorter()->setChecked(false);
+    Box->LavKnap()->click();
+    const TColFelt Found = Colours(*Box->ColPal());
     ASSERT_EQ(Found.size(), 30u);
     EXPECT_FALSE(std::is_sorted(Found.begin(), Found.end(),
         [](TColor A, TColor B) { return Weighted(A, 1, 1, 32) > Weighted(B, 1, 1, 32); }));
@@ -152,14 +152,14 @@ TEST_F(PaletteBoxTest, MoreThanSixtyFourColoursScrollAndCannotBeSaved)
 {
     auto Pic = ColourfulPicture(256);
     Context.SetActive(Pic.get());
-    Box->CountButtons[4]->click(); // "256"
-    EXPECT_EQ(Box->ColPal->AntalIalt(), 256);
-    EXPECT_EQ(Box->ColPal->Antal(), 64);
-    EXPECT_EQ(Box->AntalInfo->text(), QStringLiteral("256"));
-    EXPECT_TRUE(Box->Colrul->isEnabled());
-    EXPECT_EQ(Box->Colrul->PosMax(), 192);
-    EXPECT_EQ(Box->Colrul->PosVisible(), 64);
-    EXPECT_FALSE(Box->GemKnap->isEnabled());
+    Box->CountButtons()[4]->click(); // "256"
+    EXPECT_EQ(Box->ColPal()->AntalIalt(), 256);
+    EXPECT_EQ(Box->ColPal()->Antal(), 64);
+    EXPECT_EQ(Box->AntalInfo()->text(), QStringLiteral("256"));
+    EXPECT_TRUE(Box->Colrul()->isEnabled());
+    EXPECT_EQ(Box->Colrul()->PosMax(), 192);
+    EXPECT_EQ(Box->Colrul()->PosVisible(), 64);
+    EXPECT_FALSE(Box->GemKnap()->isEnabled());
     Pal->OnShowModal = [](TPalform*) {
         ADD_FAILURE() << "no save above 64 colours";
         return int(QDialog::Rejected);
@@ -167,64 +167,64 @@ TEST_F(PaletteBoxTest, MoreThanSixtyFourColoursScrollAndCannotBeSaved)
     Box->GemPalette();
 
     // The shaft scrolls the palette and the palette's own scrolling moves the shaft.
-    Box->ColPal->Redraw();
-    Box->Colrul->Redraw();
-    Box->Colrul->SetPosition(100);
-    EXPECT_EQ(Box->ColPal->StartNr(), 100);
-    Box->ColPal->NytStartNr(20, true);
-    EXPECT_EQ(Box->Colrul->Position(), 20);
+    Box->ColPal()->Redraw();
+    Box->Colrul()->Redraw();
+    Box->Colrul()->SetPosition(100);
+    EXPECT_EQ(Box->ColPal()->StartNr(), 100);
+    Box->ColPal()->NytStartNr(20, true);
+    EXPECT_EQ(Box->Colrul()->Position(), 20);
 
     // A small palette again: the shaft is off and saving is possible.
-    Box->CountButtons[5]->click(); // "20"
-    EXPECT_EQ(Box->ColPal->AntalIalt(), 20);
-    EXPECT_FALSE(Box->Colrul->isEnabled());
-    EXPECT_TRUE(Box->GemKnap->isEnabled());
+    Box->CountButtons()[5]->click(); // "20"
+    EXPECT_EQ(Box->ColPal()->AntalIalt(), 20);
+    EXPECT_FALSE(Box->Colrul()->isEnabled());
+    EXPECT_TRUE(Box->GemKnap()->isEnabled());
 }
 
 TEST_F(PaletteBoxTest, WithoutAPictureLavPaletteGivesTheStandardColours)
 {
     auto Pic = ColourfulPicture(40);
     Context.SetActive(Pic.get());
-    Box->CountButtons[3]->click(); // "64": the picture has 40
-    EXPECT_EQ(Box->ColPal->AntalIalt(), 40);
-    EXPECT_EQ(Box->LavKnap->statusTip(), QStringLiteral("Fabriker en palette fra billede"));
+    Box->CountButtons()[3]->click(); // "64": the picture has 40
+    EXPECT_EQ(Box->ColPal()->AntalIalt(), 40);
+    EXPECT_EQ(Box->LavKnap()->statusTip(), QStringLiteral("Fabriker en palette fra billede"));
     Context.SetActive(nullptr);
-    EXPECT_EQ(Box->LavKnap->statusTip(), QStringLiteral("Der er intet aktiveret billede"));
-    Box->AutoSorter->setChecked(false);
-    Box->LavKnap->click();
-    EXPECT_EQ(Box->ColPal->AntalIalt(), 16);
-    EXPECT_EQ(Box->AntalInfo->text(), QStringLiteral("16"));
-    EXPECT_EQ(Box->ColPal->GetColor(0), clWhite);
-    EXPECT_EQ(Box->ColPal->GetColor(15), RGB(0, 0, 128));
+    EXPECT_EQ(Box->LavKnap()->statusTip(), QStringLiteral("Der er intet aktiveret billede"));
+    Box->AutoSorter()->setChecked(false);
+    Box->LavKnap()->click();
+    EXPECT_EQ(Box->ColPal()->AntalIalt(), 16);
+    EXPECT_EQ(Box->AntalInfo()->text(), QStringLiteral("16"));
+    EXPECT_EQ(Box->ColPal()->GetColor(0), clWhite);
+    EXPECT_EQ(Box->ColPal()->GetColor(15), RGB(0, 0, 128));
 
     // A picture of one colour gives a palette of one colour, whatever the count.
     auto Plain = MakePic(30, 20, clRed);
     Context.SetActive(Plain.get());
-    Box->CountButtons[0]->click();
-    EXPECT_EQ(Colours(*Box->ColPal), TColFelt { clRed });
+    Box->CountButtons()[0]->click();
+    EXPECT_EQ(Colours(*Box->ColPal()), TColFelt { clRed });
 }
 
 TEST_F(PaletteBoxTest, ClickedColoursGoToThePictureByTheMouseButton)
 {
     auto Pic = MakePic();
     Context.SetActive(Pic.get());
-    EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Pic->PenColor(), Pic->MellemFarve(), Pic->BrushColor() }));
+    EXPECT_EQ(Colours(*Box->PFpal()), (TColFelt { Pic->PenColor(), Pic->MellemFarve(), Pic->BrushColor() }));
     const TColor Yellow = StandardColour(5);
     const TColor Teal = StandardColour(12);
     const TColor Navy = StandardColour(16);
-    Box->ColPal->OnMus(Box->ColPal, mbLeft, 4);
-    Box->ColPal->OnMus(Box->ColPal, mbRight, 11);
-    Box->ColPal->OnMus(Box->ColPal, mbMiddle, 15);
+    Box->ColPal()->OnMus(Box->ColPal(), mbLeft, 4);
+    Box->ColPal()->OnMus(Box->ColPal(), mbRight, 11);
+    Box->ColPal()->OnMus(Box->ColPal(), mbMiddle, 15);
     EXPECT_EQ(Pic->PenColor(), Yellow);
     EXPECT_EQ(Pic->BrushColor(), Teal);
     EXPECT_EQ(Pic->MellemFarve(), Navy);
-    EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Yellow, Navy, Teal }));
+    EXPECT_EQ(Colours(*Box->PFpal()), (TColFelt { Yellow, Navy, Teal }));
 
     // Without a picture nothing is handed.
     Context.SetActive(nullptr);
-    Box->ColPal->OnMus(Box->ColPal, mbLeft, 0);
+    Box->ColPal()->OnMus(Box->ColPal(), mbLeft, 0);
     EXPECT_EQ(Pic->PenColor(), Yellow);
-    EXPECT_EQ(Colours(*Box->PFpal), (TColFelt { Yellow, Navy, Teal }));
+    EXPECT_EQ(Colours(*Box->PFpal()), (TColFelt { Yellow, Navy, Teal }));
 
     // With a colour box to take them, the colours go to it and it hands them on; a tool-colour
     // field only makes its colour the colour box's.
@@ -233,12 +233,12 @@ TEST_F(PaletteBoxTest, ClickedColoursGoToThePictureByTheMouseButton)
     Box->OnPaletteColour = [&](TColform*, TMouseButton Button, TColor Col) {
         Told.push_back({ Button, Col });
     };
-    Box->ColPal->OnMus(Box->ColPal, mbRight, 0);
+    Box->ColPal()->OnMus(Box->ColPal(), mbRight, 0);
     EXPECT_EQ(Told, (std::vector<std::pair<TMouseButton, TColor>> { { mbRight, clWhite } }));
     EXPECT_EQ(Pic->BrushColor(), Teal) << "the colour box hands it on";
     TColor ToolColour = clNone;
     Box->OnToolColour = [&](TColform*, TColor Col) { ToolColour = Col; };
-    Box->PFpal->OnMus(Box->PFpal, mbRight, 1);
+    Box->PFpal()->OnMus(Box->PFpal(), mbRight, 1);
     EXPECT_EQ(ToolColour, Navy);
     EXPECT_EQ(Pic->BrushColor(), Teal);
 
@@ -246,7 +246,7 @@ TEST_F(PaletteBoxTest, ClickedColoursGoToThePictureByTheMouseButton)
     auto Other = MakePic();
     Other->SetPenColor(clRed);
     Context.SetActive(Other.get());
-    EXPECT_EQ(Box->PFpal->GetColor(0), clRed);
+    EXPECT_EQ(Box->PFpal()->GetColor(0), clRed);
 }
 
 TEST_F(PaletteBoxTest, SavingWritesTheFileAndAsksBeforeOverwriting)
@@ -259,19 +259,19 @@ TEST_F(PaletteBoxTest, SavingWritesTheFileAndAsksBeforeOverwriting)
     };
     auto Pic = ColourfulPicture(24);
     Context.SetActive(Pic.get());
-    Box->CountButtons[5]->click(); // "20"
-    const TColFelt Saved = Colours(*Box->ColPal);
+    Box->CountButtons()[5]->click(); // "20"
+    const TColFelt Saved = Colours(*Box->ColPal());
 
     SaveAs(QStringLiteral("Mine"));
     EXPECT_EQ(ReadBytes(PaletteFile("Mine.pal")), PaletteFileBytes(Saved));
     EXPECT_EQ(Context.Hints.last(), QStringLiteral("Paletten er gemt til senere anvendelse"));
-    EXPECT_TRUE(Pal->FilListe->findItems(QStringLiteral("Mine.pal"), Qt::MatchExactly).size() == 1)
+    EXPECT_TRUE(Pal->FilListe()->findItems(QStringLiteral("Mine.pal"), Qt::MatchExactly).size() == 1)
         << "the dialog's list is read again";
     EXPECT_TRUE(Asked.isEmpty());
-    EXPECT_EQ(Colours(*Pal->Palet), Saved) << "the dialog previews the palette being saved";
+    EXPECT_EQ(Colours(*Pal->Palet()), Saved) << "the dialog previews the palette being saved";
 
     // An existing file: No keeps it, Yes overwrites it.
-    Box->CountButtons[0]->click(); // "8"
+    Box->CountButtons()[0]->click(); // "8"
     SaveAs(QStringLiteral("Mine.pal"));
     EXPECT_EQ(Asked, QStringList { "Filen:\nMine.pal\neksisterer allerede.\nSkal den overskrives?" });
     EXPECT_EQ(ReadBytes(PaletteFile("Mine.pal")), PaletteFileBytes(Saved));
@@ -279,14 +279,14 @@ TEST_F(PaletteBoxTest, SavingWritesTheFileAndAsksBeforeOverwriting)
     Pal->SetSprog(true);
     SaveAs(QStringLiteral("Mine"));
     EXPECT_EQ(Asked.last(), QStringLiteral("The file:\nMine.pal\nexists.\nDo you want to owerwrite it?"));
-    EXPECT_EQ(ReadBytes(PaletteFile("Mine.pal")), PaletteFileBytes(Colours(*Box->ColPal)));
+    EXPECT_EQ(ReadBytes(PaletteFile("Mine.pal")), PaletteFileBytes(Colours(*Box->ColPal())));
 
     // Cancel writes nothing.
     Pal->OnShowModal = [](TPalform* Sender) {
         Sender->reject();
         return Sender->result();
     };
-    Box->GemKnap->click();
+    Box->GemKnap()->click();
     EXPECT_EQ(
         QDir(Context.Folder(TProgramFolder::Palettes)).entryList(QDir::Files), QStringList { "Mine.pal" });
 }
@@ -307,10 +307,10 @@ TEST_F(PaletteBoxTest, AFileThatCannotBeWrittenIsReportedNotSaved)
 TEST_F(PaletteBoxTest, SortButtonOpensTheSortDialogForThisPalette)
 {
     Sort->SetPalnummer(1);
-    Box->SorterKnap->click();
+    Box->SorterKnap()->click();
     EXPECT_EQ(Sort->Palnummer(), 0);
     EXPECT_TRUE(Sort->Visible());
-    Box->InfoKnap->click();
+    Box->InfoKnap()->click();
     EXPECT_EQ(Context.HelpPages, QStringList { "Paletteboks" });
 }
 
@@ -330,32 +330,32 @@ TEST_F(PaletteBoxTest, TextsAndHintsInBothLanguages)
     for (const auto& C : Cases) {
         Box->SetSprog(C.Engelsk);
         EXPECT_EQ(Box->windowTitle(), QString::fromUtf8(C.Caption));
-        EXPECT_EQ(Box->LavKnap->text(), QString::fromUtf8(C.Lav));
-        EXPECT_EQ(Box->LavKnap->statusTip(), QString::fromUtf8(C.LavHint));
-        EXPECT_EQ(Box->SorterKnap->text(), QString::fromUtf8(C.Sorter));
-        EXPECT_EQ(Box->AutoSorter->text(), QString::fromUtf8(C.AutoSort));
-        EXPECT_EQ(Box->AutoCreate->text(), QStringLiteral("Auto create"));
-        EXPECT_EQ(Box->AntalLabel->text(), QString::fromUtf8(C.Antal));
-        EXPECT_EQ(Box->AntalIaltLabel->text(), QString::fromUtf8(C.AntalIalt));
-        EXPECT_EQ(Box->AntalInfo->statusTip(), QString::fromUtf8(C.AntalHint));
+        EXPECT_EQ(Box->LavKnap()->text(), QString::fromUtf8(C.Lav));
+        EXPECT_EQ(Box->LavKnap()->statusTip(), QString::fromUtf8(C.LavHint));
+        EXPECT_EQ(Box->SorterKnap()->text(), QString::fromUtf8(C.Sorter));
+        EXPECT_EQ(Box->AutoSorter()->text(), QString::fromUtf8(C.AutoSort));
+        EXPECT_EQ(Box->AutoCreate()->text(), QStringLiteral("Auto create"));
+        EXPECT_EQ(Box->AntalLabel()->text(), QString::fromUtf8(C.Antal));
+        EXPECT_EQ(Box->AntalIaltLabel()->text(), QString::fromUtf8(C.AntalIalt));
+        EXPECT_EQ(Box->AntalInfo()->statusTip(), QString::fromUtf8(C.AntalHint));
     }
-    EXPECT_EQ(Box->AutoSorter->statusTip(),
+    EXPECT_EQ(Box->AutoSorter()->statusTip(),
         QStringLiteral("Automatically sorts the colors when creating the palette"));
-    EXPECT_EQ(Box->AutoCreate->statusTip(), QStringLiteral("Make by choosing number of colors"));
-    EXPECT_EQ(Box->SorterKnap->statusTip(), QStringLiteral("Sort the colors in the palette"));
+    EXPECT_EQ(Box->AutoCreate()->statusTip(), QStringLiteral("Make by choosing number of colors"));
+    EXPECT_EQ(Box->SorterKnap()->statusTip(), QStringLiteral("Sort the colors in the palette"));
 
     // The name of the colour under the mouse; in Danish with the 20-colour name when it differs.
-    Box->ColPal->FarveFelt(0, RGB(237, 28, 36));
-    Box->ColPal->OnMusOver(Box->ColPal, 6); // red
+    Box->ColPal()->FarveFelt(0, RGB(237, 28, 36));
+    Box->ColPal()->OnMusOver(Box->ColPal(), 6); // red
     EXPECT_EQ(Context.Hints.last(), QStringLiteral("The colorname of the panel: red"));
     Box->SetSprog(false);
-    Box->ColPal->OnMusOver(Box->ColPal, 6);
+    Box->ColPal()->OnMusOver(Box->ColPal(), 6);
     EXPECT_EQ(Context.Hints.last(), QStringLiteral("Palettens farvenavn: rød"));
-    Box->ColPal->OnMusOver(Box->ColPal, 0);
+    Box->ColPal()->OnMusOver(Box->ColPal(), 0);
     EXPECT_EQ(Context.Hints.last(), QStringLiteral("Palettens farvenavn: #ED1C24  rød"));
-    Box->PFpal->OnMusOver(Box->PFpal, 0);
+    Box->PFpal()->OnMusOver(Box->PFpal(), 0);
     EXPECT_EQ(Context.Hints.last(), QStringLiteral("Palettens farvenavn: hvid"));
-    Box->ColPal->OnMouseLeave(Box->ColPal);
+    Box->ColPal()->OnMouseLeave(Box->ColPal());
     EXPECT_TRUE(Context.Hints.last().isEmpty());
 }
 

@@ -54,8 +54,8 @@ protected:
     {
         Dialog->SetHentBox(HentBox);
         Dialog->OnShowModal = [Name](TPalform* Sender) {
-            Sender->NavnEdit->setText(Name);
-            Sender->OkKnap->click();
+            Sender->NavnEdit()->setText(Name);
+            Sender->OkKnap()->click();
             return Sender->result();
         };
         Dialog->setResult(QDialog::Rejected);
@@ -65,8 +65,8 @@ protected:
     QStringList Listed() const
     {
         QStringList Names;
-        for (int I = 0; I < Dialog->FilListe->count(); ++I)
-            Names << Dialog->FilListe->item(I)->text();
+        for (int I = 0; I < Dialog->FilListe()->count(); ++I)
+            Names << Dialog->FilListe()->item(I)->text();
         return Names;
     }
 
@@ -152,7 +152,7 @@ TEST_F(PaletteDialogTest, MissingNameOrFileKeepsTheDialogOpen)
 TEST_F(PaletteDialogTest, CancelLeavesNoFileName)
 {
     ASSERT_EQ(Choose(true, QStringLiteral("Mixed")), QDialog::Accepted);
-    Dialog->AnnullerKnap->click();
+    Dialog->AnnullerKnap()->click();
     EXPECT_EQ(Dialog->result(), QDialog::Rejected);
     EXPECT_TRUE(Dialog->Filnavn().isEmpty());
 }
@@ -161,24 +161,24 @@ TEST_F(PaletteDialogTest, ClickingAFileShowsItAndInChoosingModeLoadsThePreview)
 {
     Dialog->SetHentBox(true);
     Dialog->FileClicked(QStringLiteral("Graa.pal"));
-    EXPECT_EQ(Dialog->NavnEdit->text(), QStringLiteral("Graa.pal"));
-    EXPECT_EQ(Dialog->Palet->AntalIalt(), 4);
-    EXPECT_EQ(Dialog->Palet->GetColor(1), clGray);
+    EXPECT_EQ(Dialog->NavnEdit()->text(), QStringLiteral("Graa.pal"));
+    EXPECT_EQ(Dialog->Palet()->AntalIalt(), 4);
+    EXPECT_EQ(Dialog->Palet()->GetColor(1), clGray);
 
     // In save mode the preview keeps the palette being saved.
     Dialog->SetHentBox(false);
     Dialog->FileClicked(QStringLiteral("Mixed.pal"));
-    EXPECT_EQ(Dialog->NavnEdit->text(), QStringLiteral("Mixed.pal"));
-    EXPECT_EQ(Dialog->Palet->AntalIalt(), 4);
+    EXPECT_EQ(Dialog->NavnEdit()->text(), QStringLiteral("Mixed.pal"));
+    EXPECT_EQ(Dialog->Palet()->AntalIalt(), 4);
 
     // A double click chooses in choosing mode only.
     Dialog->SetHentBox(true);
     Dialog->setResult(QDialog::Rejected);
     Dialog->Opdater();
     QListWidgetItem* Item
-        = Dialog->FilListe->findItems(QStringLiteral("Mixed.pal"), Qt::MatchExactly).value(0);
+        = Dialog->FilListe()->findItems(QStringLiteral("Mixed.pal"), Qt::MatchExactly).value(0);
     ASSERT_NE(Item, nullptr);
-    Q_EMIT Dialog->FilListe->itemDoubleClicked(Item);
+    Q_EMIT Dialog->FilListe()->itemDoubleClicked(Item);
     EXPECT_EQ(Dialog->result(), QDialog::Accepted);
     EXPECT_EQ(Dialog->Filnavn(), Path("Mixed.pal"));
 }
@@ -202,8 +202,8 @@ TEST_F(PaletteDialogTest, SletRefusesAMissingNameOrFileAndDeletesNothing)
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Typed);
         Messages->Requests.clear();
-        Dialog->NavnEdit->setText(QString::fromUtf8(C.Typed));
-        Dialog->SletKnap->click();
+        Dialog->NavnEdit()->setText(QString::fromUtf8(C.Typed));
+        Dialog->SletKnap()->click();
         EXPECT_EQ(MessageTexts(), QStringList { QString::fromUtf8(C.Danish) });
     }
     EXPECT_TRUE(Shell->Trashed.isEmpty());
@@ -222,20 +222,20 @@ TEST_F(PaletteDialogTest, SletAsksAndSendsTheListedFileToTheTrash)
     Dialog->FileClicked(QStringLiteral("Graa.pal"));
 
     // No: nothing happens.
-    Dialog->SletKnap->click();
+    Dialog->SletKnap()->click();
     EXPECT_TRUE(Shell->Trashed.isEmpty());
-    EXPECT_EQ(Dialog->NavnEdit->text(), QStringLiteral("Graa.pal"));
+    EXPECT_EQ(Dialog->NavnEdit()->text(), QStringLiteral("Graa.pal"));
 
     // Yes: the file named in the folder goes to the trash (the recording shell leaves it where
     // it is); the list is read again and the name and the preview are emptied.
     Answer = mrYes;
     QFile::remove(Path("notes.txt")); // the list shows the folder as it is now
-    Dialog->NavnEdit->setText(QStringLiteral("sub/../Graa.pal"));
-    Dialog->SletKnap->click();
+    Dialog->NavnEdit()->setText(QStringLiteral("sub/../Graa.pal"));
+    Dialog->SletKnap()->click();
     EXPECT_EQ(Shell->Trashed, QStringList { Path("Graa.pal") });
     EXPECT_EQ(Listed(), (QStringList { "Graa.pal", "Mixed.pal" }));
-    EXPECT_TRUE(Dialog->NavnEdit->text().isEmpty());
-    EXPECT_EQ(Dialog->Palet->FarvePal(), cpIngen);
+    EXPECT_TRUE(Dialog->NavnEdit()->text().isEmpty());
+    EXPECT_EQ(Dialog->Palet()->FarvePal(), cpIngen);
     EXPECT_EQ(Asked,
         (QStringList { QStringLiteral("Spørgsmål|Vil du slette filen:\nGraa.pal\ntil papirkurven?"),
             QStringLiteral("Spørgsmål|Vil du slette filen:\nGraa.pal\ntil papirkurven?") }));
@@ -243,8 +243,8 @@ TEST_F(PaletteDialogTest, SletAsksAndSendsTheListedFileToTheTrash)
     // The question box speaks the dialog's language.
     Asked.clear();
     Dialog->SetSprog(true);
-    Dialog->NavnEdit->setText(QStringLiteral("Mixed.pal"));
-    Dialog->SletKnap->click();
+    Dialog->NavnEdit()->setText(QStringLiteral("Mixed.pal"));
+    Dialog->SletKnap()->click();
     EXPECT_EQ(Asked,
         QStringList { QStringLiteral("Question|Do you want to delete:\nMixed.pal\nto the Recycle Bin?") });
 }
@@ -257,14 +257,14 @@ TEST_F(PaletteDialogTest, AFailedMoveToTheTrashIsReportedAndChangesNothing)
     Dialog->ShowModal();
     Dialog->FileClicked(QStringLiteral("Mixed.pal"));
     QFile::remove(Path("notes.txt"));
-    Dialog->SletKnap->click();
+    Dialog->SletKnap()->click();
     EXPECT_EQ(Shell->Trashed, QStringList { Path("Mixed.pal") });
     ASSERT_EQ(Messages->Requests.size(), 1u);
     EXPECT_TRUE(
         Messages->Requests[0].Text.startsWith(QStringLiteral("Filen kunne ikke flyttes til papirkurven!")));
     EXPECT_TRUE(Messages->Requests[0].Text.contains(QStringLiteral("refused")));
-    EXPECT_EQ(Dialog->NavnEdit->text(), QStringLiteral("Mixed.pal"));
-    EXPECT_EQ(Dialog->Palet->AntalIalt(), 3) << "the preview stays";
+    EXPECT_EQ(Dialog->NavnEdit()->text(), QStringLiteral("Mixed.pal"));
+    EXPECT_EQ(Dialog->Palet()->AntalIalt(), 3) << "the preview stays";
     EXPECT_TRUE(Listed().contains(QStringLiteral("notes.txt"))) << "the list is not read again";
 }
 
@@ -287,10 +287,10 @@ TEST_F(PaletteDialogTest, TextsByModeAndLanguageAndTheHelpPages)
         Dialog->SetSprog(C.Engelsk);
         Dialog->SetHentBox(C.HentBox);
         EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("Palette"));
-        EXPECT_EQ(Dialog->OkKnap->text(), QString::fromUtf8(C.Ok));
-        EXPECT_EQ(Dialog->AnnullerKnap->text(), QString::fromUtf8(C.Cancel));
-        EXPECT_EQ(Dialog->SletKnap->text(), QString::fromUtf8(C.Delete));
-        EXPECT_EQ(Dialog->FilnavnLabel->text(), QString::fromUtf8(C.Label));
+        EXPECT_EQ(Dialog->OkKnap()->text(), QString::fromUtf8(C.Ok));
+        EXPECT_EQ(Dialog->AnnullerKnap()->text(), QString::fromUtf8(C.Cancel));
+        EXPECT_EQ(Dialog->SletKnap()->text(), QString::fromUtf8(C.Delete));
+        EXPECT_EQ(Dialog->FilnavnLabel()->text(), QString::fromUtf8(C.Label));
         Dialog->InfoClick();
     }
     EXPECT_EQ(Context.HelpPages, (QStringList { "Paletter", "Paletteboks", "Paletter", "Paletteboks" }));

@@ -291,11 +291,11 @@ protected:
     void Fill(int Procent)
     {
         Dialog->SetPicture(*Picture);
-        Dialog->Edit7->setText(QStringLiteral("4816"));
-        Dialog->Edit8->setText(QStringLiteral("6864"));
-        Dialog->Edit1->setText(QStringLiteral("160"));
-        Dialog->Edit2->setText(QStringLiteral("160"));
-        Dialog->EditProcent->setText(QString::number(Procent));
+        Dialog->Edit7()->setText(QStringLiteral("4816"));
+        Dialog->Edit8()->setText(QStringLiteral("6864"));
+        Dialog->Edit1()->setText(QStringLiteral("160"));
+        Dialog->Edit2()->setText(QStringLiteral("160"));
+        Dialog->EditProcent()->setText(QString::number(Procent));
     }
 
     // Runs the print command; Answer stands for the user in the dialog.
@@ -323,40 +323,40 @@ protected:
 TEST_F(PrintDialogTest, FieldsFollowTheMarginsAndTheSize)
 {
     Fill(100);
-    EXPECT_EQ(Dialog->Edit6->text(), "400");
-    EXPECT_EQ(Dialog->Edit9->text(), "400");
-    EXPECT_EQ(Dialog->Edit3->text(), "4256");
-    EXPECT_EQ(Dialog->Edit4->text(), "6304");
-    EXPECT_EQ(Dialog->Preview->size(), QSize(301, 429));
-    EXPECT_EQ(Dialog->Preview->PictureRect(), QRect(10, 10, 25, 25));
+    EXPECT_EQ(Dialog->Edit6()->text(), "400");
+    EXPECT_EQ(Dialog->Edit9()->text(), "400");
+    EXPECT_EQ(Dialog->Edit3()->text(), "4256");
+    EXPECT_EQ(Dialog->Edit4()->text(), "6304");
+    EXPECT_EQ(Dialog->Preview()->size(), QSize(301, 429));
+    EXPECT_EQ(Dialog->Preview()->PictureRect(), QRect(10, 10, 25, 25));
 
     // The size buttons write their percentage; the layout follows.
-    ASSERT_EQ(Dialog->SizeButtons.size(), 8u);
-    Dialog->SizeButtons[5]->click();
-    EXPECT_EQ(Dialog->EditProcent->text(), "400");
-    EXPECT_EQ(Dialog->Edit6->text(), "1600");
-    EXPECT_EQ(Dialog->Edit3->text(), "3056");
-    Dialog->centHknap->click();
-    EXPECT_EQ(Dialog->Edit1->text(), "1608");
-    EXPECT_EQ(Dialog->Edit3->text(), "1608");
-    Dialog->centVknap->click();
-    EXPECT_EQ(Dialog->Edit2->text(), "2632");
-    EXPECT_EQ(Dialog->Preview->PictureRect(), QRect(100, 164, 100, 100));
+    ASSERT_EQ(Dialog->SizeButtons().size(), 8u);
+    Dialog->SizeButtons()[5]->click();
+    EXPECT_EQ(Dialog->EditProcent()->text(), "400");
+    EXPECT_EQ(Dialog->Edit6()->text(), "1600");
+    EXPECT_EQ(Dialog->Edit3()->text(), "3056");
+    Dialog->centHknap()->click();
+    EXPECT_EQ(Dialog->Edit1()->text(), "1608");
+    EXPECT_EQ(Dialog->Edit3()->text(), "1608");
+    Dialog->centVknap()->click();
+    EXPECT_EQ(Dialog->Edit2()->text(), "2632");
+    EXPECT_EQ(Dialog->Preview()->PictureRect(), QRect(100, 164, 100, 100));
 
     // Typed text is read by its digits and an optional leading minus.
-    Dialog->Edit1->setText(QStringLiteral("-1x0"));
-    EXPECT_EQ(Dialog->Edit3->text(), "3226");
+    Dialog->Edit1()->setText(QStringLiteral("-1x0"));
+    EXPECT_EQ(Dialog->Edit3()->text(), "3226");
 }
 
 TEST_F(PrintDialogTest, MoveButtonsStepByTheIntervalAndNeverBelowZero)
 {
     Fill(100);
     EXPECT_EQ(Dialog->flytInterval(), 50);
-    EXPECT_TRUE(Dialog->StepButtons[1]->isChecked());
+    EXPECT_TRUE(Dialog->StepButtons()[1]->isChecked());
     const struct
     {
         int Step; // index of the step button, -1 for none
-        QToolButton* TPrintform::*Button;
+        QToolButton* (TPrintform::*Button)() const;
         const char* Left;
         const char* Top;
         const char* Name;
@@ -367,46 +367,46 @@ TEST_F(PrintDialogTest, MoveButtonsStepByTheIntervalAndNeverBelowZero)
         { 1, &TPrintform::UpKnap, "10", "70", "up 50" },
         { 2, &TPrintform::UpKnap, "10", "0", "up 100 from 70" },
     };
-    Dialog->Edit1->setText(QStringLiteral("30"));
-    Dialog->Edit2->setText(QStringLiteral("20"));
+    Dialog->Edit1()->setText(QStringLiteral("30"));
+    Dialog->Edit2()->setText(QStringLiteral("20"));
     for (const auto& S : Steps) {
         SCOPED_TRACE(S.Name);
         if (S.Step >= 0) {
-            Dialog->StepButtons[S.Step]->click();
+            Dialog->StepButtons()[S.Step]->click();
             for (int I = 0; I < 3; ++I)
-                EXPECT_EQ(Dialog->StepButtons[I]->isChecked(), I == S.Step);
+                EXPECT_EQ(Dialog->StepButtons()[I]->isChecked(), I == S.Step);
         }
-        (Dialog->*S.Button)->click();
-        EXPECT_EQ(Dialog->Edit1->text(), S.Left);
-        EXPECT_EQ(Dialog->Edit2->text(), S.Top);
+        (Dialog->*S.Button)()->click();
+        EXPECT_EQ(Dialog->Edit1()->text(), S.Left);
+        EXPECT_EQ(Dialog->Edit2()->text(), S.Top);
     }
     // A move also lifts a negative margin of the other direction to 0.
-    Dialog->Edit2->setText(QStringLiteral("-40"));
-    Dialog->RightKnap->click();
-    EXPECT_EQ(Dialog->Edit2->text(), "0");
+    Dialog->Edit2()->setText(QStringLiteral("-40"));
+    Dialog->RightKnap()->click();
+    EXPECT_EQ(Dialog->Edit2()->text(), "0");
 }
 
 TEST_F(PrintDialogTest, MarginsHoldEveryValueTheButtonsGive)
 {
     // 400 x 400 at 2000 %: 8000 dots on paper 4816 wide, centred at -1592.
     Fill(2000);
-    Dialog->centHknap->click();
-    EXPECT_EQ(Dialog->Edit1->text(), "-1592");
-    EXPECT_EQ(Dialog->Edit3->text(), "-1592");
-    Dialog->centVknap->click();
-    EXPECT_EQ(Dialog->Edit2->text(), "-568");
-    EXPECT_EQ(Dialog->Edit4->text(), "-568");
-    EXPECT_EQ(Dialog->Preview->PictureRect().topLeft(), QPoint(-100, -36));
+    Dialog->centHknap()->click();
+    EXPECT_EQ(Dialog->Edit1()->text(), "-1592");
+    EXPECT_EQ(Dialog->Edit3()->text(), "-1592");
+    Dialog->centVknap()->click();
+    EXPECT_EQ(Dialog->Edit2()->text(), "-568");
+    EXPECT_EQ(Dialog->Edit4()->text(), "-568");
+    EXPECT_EQ(Dialog->Preview()->PictureRect().topLeft(), QPoint(-100, -36));
 
     // Moving past four digits keeps counting.
-    Dialog->Edit1->setText(QStringLiteral("9990"));
-    Dialog->RightKnap->click();
-    EXPECT_EQ(Dialog->Edit1->text(), "10040");
-    EXPECT_EQ(Dialog->Edit3->text(), QString::number(4816 - 8000 - 10040));
+    Dialog->Edit1()->setText(QStringLiteral("9990"));
+    Dialog->RightKnap()->click();
+    EXPECT_EQ(Dialog->Edit1()->text(), "10040");
+    EXPECT_EQ(Dialog->Edit3()->text(), QString::number(4816 - 8000 - 10040));
     // Typed, every int fits.
     for (const char* Typed : { "2147483647", "-2147483648" }) {
-        Dialog->Edit2->setText(QString::fromLatin1(Typed));
-        EXPECT_EQ(Dialog->Edit2->text(), Typed);
+        Dialog->Edit2()->setText(QString::fromLatin1(Typed));
+        EXPECT_EQ(Dialog->Edit2()->text(), Typed);
     }
 }
 
@@ -414,9 +414,9 @@ TEST_F(PrintDialogTest, PreviewShowsThePictureOnWhitePaper)
 {
     Picture = SolidBitmap(400, 400, clBlue);
     Fill(400);
-    Dialog->Edit1->setText(QStringLiteral("800"));
-    Dialog->Edit2->setText(QStringLiteral("1600"));
-    const QImage Shot = Dialog->Preview->grab().toImage();
+    Dialog->Edit1()->setText(QStringLiteral("800"));
+    Dialog->Edit2()->setText(QStringLiteral("1600"));
+    const QImage Shot = Dialog->Preview()->grab().toImage();
     ASSERT_EQ(Shot.size(), QSize(301, 429));
     // the picture covers 50..149 x 100..199
     EXPECT_EQ(Shot.pixel(50, 100), qRgb(0, 0, 255));
@@ -428,6 +428,7 @@ TEST_F(PrintDialogTest, PreviewShowsThePictureOnWhitePaper)
 
 TEST_F(PrintDialogTest, TextsInBothLanguages)
 {
+    Dialog->EnsureBuilt(); // the texts are read from the dialog's children
     const auto Title = [](QGroupBox* Box) { return Box->title(); };
     const auto GroupTitles = [&] {
         QStringList Result;
@@ -464,37 +465,37 @@ TEST_F(PrintDialogTest, TextsInBothLanguages)
         EXPECT_EQ(Dialog->windowTitle(), C.Caption);
         EXPECT_EQ(GroupTitles(), C.Groups);
         EXPECT_EQ(LabelTexts(), C.Labels);
-        EXPECT_EQ(QStringList({ Dialog->centHknap->text(), Dialog->centVknap->text(), Dialog->okKnap->text(),
-                      Dialog->cancelKnap->text() }),
+        EXPECT_EQ(QStringList({ Dialog->centHknap()->text(), Dialog->centVknap()->text(),
+                      Dialog->okKnap()->text(), Dialog->cancelKnap()->text() }),
             C.Buttons);
     }
     QStringList Sizes;
-    for (QPushButton* Button : Dialog->SizeButtons)
+    for (QPushButton* Button : Dialog->SizeButtons())
         Sizes << Button->text();
     EXPECT_EQ(Sizes, QStringList({ "25%", "50%", "100%", "200%", "300%", "400%", "500%", "600%" }));
-    EXPECT_EQ(Dialog->EditProcent->maxLength(), 4);
-    EXPECT_EQ(Dialog->Edit5->maxLength(), 4);
-    EXPECT_TRUE(Dialog->Edit3->isReadOnly());
-    EXPECT_FALSE(Dialog->Edit2->isReadOnly());
+    EXPECT_EQ(Dialog->EditProcent()->maxLength(), 4);
+    EXPECT_EQ(Dialog->Edit5()->maxLength(), 4);
+    EXPECT_TRUE(Dialog->Edit3()->isReadOnly());
+    EXPECT_FALSE(Dialog->Edit2()->isReadOnly());
 }
 
 TEST_F(PrintDialogTest, PrintCommandFillsTheDialogAndPrintsEveryCopy)
 {
     Picture = BitmapFromColumns();
-    Dialog->Edit5->setText(QStringLiteral("1"));
+    Dialog->Edit5()->setText(QStringLiteral("1"));
     ASSERT_TRUE(Run([](TPrintform* D) {
         // what the command filled in
-        EXPECT_EQ(D->Edit7->text(), "4816");
-        EXPECT_EQ(D->Edit8->text(), "6864");
-        EXPECT_EQ(D->Edit1->text(), "160");
-        EXPECT_EQ(D->Edit2->text(), "160");
-        EXPECT_EQ(D->EditProcent->text(), "400");
-        EXPECT_EQ(D->Edit6->text(), "8");
-        EXPECT_EQ(D->Edit9->text(), "4");
-        D->SizeButtons[3]->click(); // 200 %
-        D->Edit1->setText(QStringLiteral("-300")); // read as digits: 300
-        D->Edit2->setText(QStringLiteral("75"));
-        D->Edit5->setText(QStringLiteral("2"));
+        EXPECT_EQ(D->Edit7()->text(), "4816");
+        EXPECT_EQ(D->Edit8()->text(), "6864");
+        EXPECT_EQ(D->Edit1()->text(), "160");
+        EXPECT_EQ(D->Edit2()->text(), "160");
+        EXPECT_EQ(D->EditProcent()->text(), "400");
+        EXPECT_EQ(D->Edit6()->text(), "8");
+        EXPECT_EQ(D->Edit9()->text(), "4");
+        D->SizeButtons()[3]->click(); // 200 %
+        D->Edit1()->setText(QStringLiteral("-300")); // read as digits: 300
+        D->Edit2()->setText(QStringLiteral("75"));
+        D->Edit5()->setText(QStringLiteral("2"));
         return int(QDialog::Accepted);
     }));
     EXPECT_EQ(
@@ -513,11 +514,11 @@ TEST_F(PrintDialogTest, PrintCommandFillsTheDialogAndPrintsEveryCopy)
     EXPECT_EQ(QList<int>({ Print.X1(), Print.Y1(), Print.KopiAntal() }), QList<int>({ 300, 75, 2 }));
     Printer->Steps.clear();
     ASSERT_TRUE(Run([](TPrintform* D) {
-        EXPECT_EQ(D->Edit1->text(), "300");
-        EXPECT_EQ(D->Edit2->text(), "75");
-        EXPECT_EQ(D->Edit5->text(), "2");
-        EXPECT_EQ(D->EditProcent->text(), "400");
-        D->Edit5->setText(QStringLiteral("1"));
+        EXPECT_EQ(D->Edit1()->text(), "300");
+        EXPECT_EQ(D->Edit2()->text(), "75");
+        EXPECT_EQ(D->Edit5()->text(), "2");
+        EXPECT_EQ(D->EditProcent()->text(), "400");
+        D->Edit5()->setText(QStringLiteral("1"));
         return int(QDialog::Accepted);
     }));
     EXPECT_EQ(Printer->Steps, QStringList({ "begin", "draw 300,75 8x4", "end" }));
@@ -527,8 +528,8 @@ TEST_F(PrintDialogTest, PrintCommandStopsWithoutPrintingOrTellsWhy)
 {
     const auto Accept = [](const char* Copies, const char* Procent) {
         return [=](TPrintform* D) {
-            D->Edit5->setText(QString::fromUtf8(Copies));
-            D->EditProcent->setText(QString::fromUtf8(Procent));
+            D->Edit5()->setText(QString::fromUtf8(Copies));
+            D->EditProcent()->setText(QString::fromUtf8(Procent));
             return int(QDialog::Accepted);
         };
     };
@@ -698,13 +699,13 @@ TEST_F(PdfPrintTest, PrintCommandPutsThePictureWhereTheDialogSaid)
     Dialog->BitmapPrint().SetPrinter(PdfPrinter(Pdf()));
     Picture = SolidBitmap(20, 10, clBlue);
     ASSERT_TRUE(Run([](TPrintform* D) {
-        D->SizeButtons[5]->click(); // 400 %: 80 x 40 dots
-        D->centHknap->click(); // (523 - 80) / 2 = 221
-        D->Edit2->setText(QStringLiteral("300"));
-        D->Edit5->setText(QStringLiteral("1"));
-        EXPECT_EQ(D->Edit1->text(), "221");
-        EXPECT_EQ(D->Edit3->text(), "222");
-        EXPECT_EQ(D->Edit4->text(), QString::number(770 - 40 - 300));
+        D->SizeButtons()[5]->click(); // 400 %: 80 x 40 dots
+        D->centHknap()->click(); // (523 - 80) / 2 = 221
+        D->Edit2()->setText(QStringLiteral("300"));
+        D->Edit5()->setText(QStringLiteral("1"));
+        EXPECT_EQ(D->Edit1()->text(), "221");
+        EXPECT_EQ(D->Edit3()->text(), "222");
+        EXPECT_EQ(D->Edit4()->text(), QString::number(770 - 40 - 300));
         return int(QDialog::Accepted);
     }));
     EXPECT_TRUE(Messages->Requests.empty());

@@ -56,14 +56,14 @@ protected:
     }
     void Fill(const QString& Path, const QString& Caption)
     {
-        Dialog->FilEdit->setText(Path);
-        Dialog->CapEdit->setText(Caption);
+        Dialog->FilEdit()->setText(Path);
+        Dialog->CapEdit()->setText(Caption);
     }
     QStringList Rows() const
     {
         QStringList Result;
-        for (int Row = 0; Row < Dialog->programListe->rowCount(); ++Row)
-            Result << Dialog->programListe->item(Row, 0)->text();
+        for (int Row = 0; Row < Dialog->programListe()->rowCount(); ++Row)
+            Result << Dialog->programListe()->item(Row, 0)->text();
         return Result;
     }
 
@@ -103,7 +103,7 @@ TEST_F(ProgramsDialogTest, TheInsertChecksComeInOrderWithTheirMessages)
         Fill(Case.Path, Case.Caption);
         Dialog->indKnapClick();
         EXPECT_EQ(MessageTexts(), QStringList { Case.Message }) << Case.Name;
-        EXPECT_EQ(Dialog->FilEdit->text().isEmpty(), Case.Cleared || Case.Path.isEmpty()) << Case.Name;
+        EXPECT_EQ(Dialog->FilEdit()->text().isEmpty(), Case.Cleared || Case.Path.isEmpty()) << Case.Name;
         EXPECT_EQ(FMenu.Filantal(), 0) << Case.Name;
         EXPECT_FALSE(QFile::exists(FMenu.Itemfile())) << Case.Name;
     }
@@ -126,17 +126,17 @@ TEST_F(ProgramsDialogTest, TheInsertChecksComeInOrderWithTheirMessages)
 TEST_F(ProgramsDialogTest, AddingStoresTheProgramAndADuplicateInOtherCaseIsRefused)
 {
     const QString View = Program(QStringLiteral("View"));
-    Dialog->useTekstCheck->setChecked(false);
+    Dialog->useTekstCheck()->setChecked(false);
     Fill(View, QStringLiteral("Viser"));
     Dialog->indKnapClick();
     EXPECT_TRUE(Messages().Requests.empty());
     ASSERT_EQ(FMenu.Filantal(), 1);
     EXPECT_EQ(FMenu.Prog()[0], (TProgRec { QStringLiteral("Viser"), View, QString(), 1 }));
     EXPECT_EQ(ReadBytes(FMenu.Itemfile()), "1\r\nViser\r\n" + View.toUtf8() + "\r\n\r\n1\r\n");
-    EXPECT_EQ(Dialog->addText->text(), QStringLiteral("Viser"));
-    EXPECT_EQ(Dialog->FilEdit->text(), QString());
-    EXPECT_EQ(Dialog->CapEdit->text(), QString());
-    EXPECT_TRUE(Dialog->useTekstCheck->isChecked());
+    EXPECT_EQ(Dialog->addText()->text(), QStringLiteral("Viser"));
+    EXPECT_EQ(Dialog->FilEdit()->text(), QString());
+    EXPECT_EQ(Dialog->CapEdit()->text(), QString());
+    EXPECT_TRUE(Dialog->useTekstCheck()->isChecked());
 
     // The same path in other letter case (the file system may hold both: the list may not).
     const QString Other = Program(QStringLiteral("VIEW"));
@@ -144,9 +144,9 @@ TEST_F(ProgramsDialogTest, AddingStoresTheProgramAndADuplicateInOtherCaseIsRefus
     Dialog->indKnapClick();
     EXPECT_EQ(MessageTexts(), QStringList { QStringLiteral("Programmet er allerede indført!") });
     EXPECT_EQ(FMenu.Filantal(), 1);
-    EXPECT_EQ(Dialog->FilEdit->text(), QString());
-    EXPECT_EQ(Dialog->CapEdit->text(), QString());
-    EXPECT_EQ(Dialog->addText->text(), QStringLiteral("Viser"));
+    EXPECT_EQ(Dialog->FilEdit()->text(), QString());
+    EXPECT_EQ(Dialog->CapEdit()->text(), QString());
+    EXPECT_EQ(Dialog->addText()->text(), QStringLiteral("Viser"));
 
     // With the box ticked the parameter is stored.
     const QString Conv = Program(QStringLiteral("conv"));
@@ -166,21 +166,21 @@ TEST_F(ProgramsDialogTest, ChoosingAFileEmptiesTheMenuTextAndShowsTheIcon)
         AskedFilters = Filters;
         return View;
     };
-    Dialog->CapEdit->setText(QStringLiteral("old"));
+    Dialog->CapEdit()->setText(QStringLiteral("old"));
     Dialog->openKnapClick();
     EXPECT_EQ(AskedTitle, QStringLiteral("Vælg program til menu"));
     EXPECT_EQ(AskedFilters.size(), 2);
     EXPECT_TRUE(AskedFilters[1].contains(QStringLiteral("*.desktop")));
-    EXPECT_EQ(Dialog->FilEdit->text(), View);
-    EXPECT_EQ(Dialog->CapEdit->text(), QString());
-    EXPECT_FALSE(Dialog->IconDis->pixmap().isNull());
+    EXPECT_EQ(Dialog->FilEdit()->text(), View);
+    EXPECT_EQ(Dialog->CapEdit()->text(), QString());
+    EXPECT_FALSE(Dialog->IconDis()->pixmap().isNull());
 
     // Cancelled: nothing changes.
     Dialog->OnOpenExe = [](TProgform&, const QString&, const QStringList&) { return QString(); };
-    Dialog->CapEdit->setText(QStringLiteral("kept"));
+    Dialog->CapEdit()->setText(QStringLiteral("kept"));
     Dialog->openKnapClick();
-    EXPECT_EQ(Dialog->FilEdit->text(), View);
-    EXPECT_EQ(Dialog->CapEdit->text(), QStringLiteral("kept"));
+    EXPECT_EQ(Dialog->FilEdit()->text(), View);
+    EXPECT_EQ(Dialog->CapEdit()->text(), QStringLiteral("kept"));
 }
 
 TEST_F(ProgramsDialogTest, DeletingRowOneOfThreeAsksFirst)
@@ -188,65 +188,65 @@ TEST_F(ProgramsDialogTest, DeletingRowOneOfThreeAsksFirst)
     for (const char* Name : { "a", "b", "c" })
         FMenu.InsertItem(Program(QString::fromUtf8(Name)), QString::fromUtf8(Name).toUpper(), QString(), 1);
     ASSERT_TRUE(FMenu.GemProgrammer());
-    Dialog->Bog->setCurrentWidget(Dialog->side2);
+    Dialog->Bog()->setCurrentWidget(Dialog->side2());
     EXPECT_EQ(Rows(), (QStringList { "A", "B", "C" }));
     EXPECT_EQ(Dialog->SletNr, -1);
-    EXPECT_FALSE(Dialog->ADelprog->isEnabled());
-    EXPECT_FALSE(Dialog->programListe->item(2, 0)->icon().isNull());
+    EXPECT_FALSE(Dialog->ADelprog()->isEnabled());
+    EXPECT_FALSE(Dialog->programListe()->item(2, 0)->icon().isNull());
 
-    Dialog->programListe->selectRow(1);
+    Dialog->programListe()->selectRow(1);
     EXPECT_EQ(Dialog->SletNr, 1);
-    EXPECT_EQ(Dialog->fileText->text(), QStringLiteral("B"));
-    EXPECT_TRUE(Dialog->ADelprog->isEnabled());
+    EXPECT_EQ(Dialog->fileText()->text(), QStringLiteral("B"));
+    EXPECT_TRUE(Dialog->ADelprog()->isEnabled());
 
     // The question, then "Nej": nothing goes and the choice stays.
-    Dialog->ADelprog->trigger();
-    EXPECT_EQ(Dialog->spmLabel->text(), QStringLiteral("Vil du slette programmet\nB?"));
-    EXPECT_FALSE(Dialog->spmLabel->isHidden());
-    EXPECT_FALSE(Dialog->jaKnap->isHidden());
-    EXPECT_FALSE(Dialog->programListe->isEnabled());
-    EXPECT_FALSE(Dialog->ADelprog->isEnabled());
+    Dialog->ADelprog()->trigger();
+    EXPECT_EQ(Dialog->spmLabel()->text(), QStringLiteral("Vil du slette programmet\nB?"));
+    EXPECT_FALSE(Dialog->spmLabel()->isHidden());
+    EXPECT_FALSE(Dialog->jaKnap()->isHidden());
+    EXPECT_FALSE(Dialog->programListe()->isEnabled());
+    EXPECT_FALSE(Dialog->ADelprog()->isEnabled());
     Dialog->nejKnapClick();
-    EXPECT_TRUE(Dialog->spmLabel->isHidden());
-    EXPECT_TRUE(Dialog->nejKnap->isHidden());
-    EXPECT_TRUE(Dialog->programListe->isEnabled());
+    EXPECT_TRUE(Dialog->spmLabel()->isHidden());
+    EXPECT_TRUE(Dialog->nejKnap()->isHidden());
+    EXPECT_TRUE(Dialog->programListe()->isEnabled());
     EXPECT_EQ(Dialog->SletNr, 1);
     EXPECT_EQ(FMenu.Filantal(), 3);
 
     // Again, then "Ja": B goes from the list, the file and the menu.
-    Dialog->ADelprog->trigger();
+    Dialog->ADelprog()->trigger();
     Dialog->jaKnapClick();
     EXPECT_EQ(Rows(), (QStringList { "A", "C" }));
     EXPECT_EQ(FMenu.Filantal(), 2);
     EXPECT_EQ(ReadBytes(FMenu.Itemfile()).count("\r\n"), 9);
     EXPECT_EQ(Dialog->SletNr, -1);
-    EXPECT_EQ(Dialog->fileText->text(), QString());
-    EXPECT_TRUE(Dialog->spmLabel->isHidden());
-    EXPECT_TRUE(Dialog->programListe->isEnabled());
-    EXPECT_FALSE(Dialog->ADelprog->isEnabled());
+    EXPECT_EQ(Dialog->fileText()->text(), QString());
+    EXPECT_TRUE(Dialog->spmLabel()->isHidden());
+    EXPECT_TRUE(Dialog->programListe()->isEnabled());
+    EXPECT_FALSE(Dialog->ADelprog()->isEnabled());
     EXPECT_EQ(FSmall.Count(), 2);
 
     // The question is in the dialog's language.
     Dialog->SetSprog(true);
-    Dialog->programListe->selectRow(0);
-    Dialog->ADelprog->trigger();
-    EXPECT_EQ(Dialog->spmLabel->text(), QStringLiteral("Do you want to delete\nA?"));
+    Dialog->programListe()->selectRow(0);
+    Dialog->ADelprog()->trigger();
+    EXPECT_EQ(Dialog->spmLabel()->text(), QStringLiteral("Do you want to delete\nA?"));
     EXPECT_TRUE(Messages().Requests.empty());
 }
 
 TEST_F(ProgramsDialogTest, EnteringTheDeletePageRebuildsTheList)
 {
     FMenu.InsertItem(Program(QStringLiteral("a")), QStringLiteral("A"), QString(), 1);
-    Dialog->Bog->setCurrentWidget(Dialog->side2);
-    Dialog->programListe->selectRow(0);
+    Dialog->Bog()->setCurrentWidget(Dialog->side2());
+    Dialog->programListe()->selectRow(0);
     EXPECT_EQ(Dialog->SletNr, 0);
-    Dialog->Bog->setCurrentWidget(Dialog->side1);
+    Dialog->Bog()->setCurrentWidget(Dialog->side1());
     FMenu.InsertItem(Program(QStringLiteral("b")), QStringLiteral("B"), QString(), 1);
-    Dialog->Bog->setCurrentWidget(Dialog->side2);
+    Dialog->Bog()->setCurrentWidget(Dialog->side2());
     EXPECT_EQ(Rows(), (QStringList { "A", "B" }));
     EXPECT_EQ(Dialog->SletNr, -1);
-    EXPECT_EQ(Dialog->fileText->text(), QString());
-    EXPECT_FALSE(Dialog->ADelprog->isEnabled());
+    EXPECT_EQ(Dialog->fileText()->text(), QString());
+    EXPECT_FALSE(Dialog->ADelprog()->isEnabled());
 }
 
 TEST_F(ProgramsDialogTest, TextsInBothLanguages)
@@ -260,24 +260,24 @@ TEST_F(ProgramsDialogTest, TextsInBothLanguages)
     TProgform& D = *Dialog;
     const TText Texts[] = {
         { [&] { return D.windowTitle(); }, "Programmer", "Programs" },
-        { [&] { return D.indKnap->text(); }, "Indfør som menu", "Add to menu" },
-        { [&] { return D.indKnap->toolTip(); }, "Tilføj valgte program til Program menuen",
+        { [&] { return D.indKnap()->text(); }, "Indfør som menu", "Add to menu" },
+        { [&] { return D.indKnap()->toolTip(); }, "Tilføj valgte program til Program menuen",
             "Add the choosen program to the Program menu" },
-        { [&] { return D.openKnap->text(); }, "Vælg fil", "Browse" },
-        { [&] { return D.openKnap->toolTip(); }, "Vælg fil fra disk", "Choose file from disk" },
-        { [&] { return D.sletKnap->text(); }, "Slet fra menu", "Delete from menu" },
-        { [&] { return D.okKnap->text(); }, "Luk", "Close" },
-        { [&] { return D.Bog->tabText(0); }, "Indfør program", "Insert program" },
-        { [&] { return D.Bog->tabText(1); }, "Slet program", "Delete program" },
-        { [&] { return D.FilEditLabel->text(); }, "Filnavn", "Filename" },
-        { [&] { return D.CapEditLabel->text(); }, "Menu tekst", "Menu text" },
-        { [&] { return D.useTekstCheck->text(); }, "Anvend aktuelle billede som parameter",
+        { [&] { return D.openKnap()->text(); }, "Vælg fil", "Browse" },
+        { [&] { return D.openKnap()->toolTip(); }, "Vælg fil fra disk", "Choose file from disk" },
+        { [&] { return D.sletKnap()->text(); }, "Slet fra menu", "Delete from menu" },
+        { [&] { return D.okKnap()->text(); }, "Luk", "Close" },
+        { [&] { return D.Bog()->tabText(0); }, "Indfør program", "Insert program" },
+        { [&] { return D.Bog()->tabText(1); }, "Slet program", "Delete program" },
+        { [&] { return D.FilEditLabel()->text(); }, "Filnavn", "Filename" },
+        { [&] { return D.CapEditLabel()->text(); }, "Menu tekst", "Menu text" },
+        { [&] { return D.useTekstCheck()->text(); }, "Anvend aktuelle billede som parameter",
             "Use the actual file as parameter" },
-        { [&] { return D.jaKnap->text(); }, "Ja", "Yes" },
-        { [&] { return D.nejKnap->text(); }, "Nej", "No" },
-        { [&] { return D.programInsertLabel->text(); }, "Indført program", "Program included" },
-        { [&] { return D.programListe->horizontalHeaderItem(0)->text(); }, "Programmer", "Programs" },
-        { [&] { return D.Label1->text(); }, "Valgt program", "Valgt program" },
+        { [&] { return D.jaKnap()->text(); }, "Ja", "Yes" },
+        { [&] { return D.nejKnap()->text(); }, "Nej", "No" },
+        { [&] { return D.programInsertLabel()->text(); }, "Indført program", "Program included" },
+        { [&] { return D.programListe()->horizontalHeaderItem(0)->text(); }, "Programmer", "Programs" },
+        { [&] { return D.Label1()->text(); }, "Valgt program", "Valgt program" },
     };
     for (bool English : { false, true }) {
         D.SetSprog(English);
@@ -286,10 +286,10 @@ TEST_F(ProgramsDialogTest, TextsInBothLanguages)
             EXPECT_EQ(Text.Read(), QString::fromUtf8(English ? Text.English : Text.Dansk)) << Text.Dansk;
     }
     // The information buttons open the page "Insert program" on both pages.
-    D.infoKnap->click();
-    D.SpeedButton1->click();
+    D.infoKnap()->click();
+    D.SpeedButton1()->click();
     EXPECT_EQ(Context.HelpPages, (QStringList { "Insert program", "Insert program" }));
     EXPECT_TRUE(D.windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(D.Bog->currentWidget(), D.side1);
-    EXPECT_TRUE(D.useTekstCheck->isChecked());
+    EXPECT_EQ(D.Bog()->currentWidget(), D.side1());
+    EXPECT_TRUE(D.useTekstCheck()->isChecked());
 }

@@ -70,7 +70,7 @@ TEST_F(QuestionBoxTest, LineOneStartsANewQuestion)
     Box.Tekst(1, QStringLiteral("A"));
     Box.Tekst(2, QStringLiteral("B"));
     EXPECT_EQ(Box.Text(), QStringLiteral("A\nB"));
-    EXPECT_EQ(Box.Memo->document()->blockCount(), 2);
+    EXPECT_EQ(Box.Memo()->document()->blockCount(), 2);
     Box.Tekst(2, QStringLiteral("C"));
     EXPECT_EQ(Box.Text(), QStringLiteral("A\nB\nC"));
 }
@@ -88,9 +88,9 @@ TEST_F(QuestionBoxTest, TextsInBothLanguages)
     for (const TCase& Case : Cases) {
         Box.SetSprog(Case.Engelsk);
         EXPECT_EQ(Box.windowTitle(), QString::fromUtf8(Case.Caption));
-        EXPECT_EQ(Box.jaKnap->text(), QString::fromUtf8(Case.Ja));
-        EXPECT_EQ(Box.nejKnap->text(), QString::fromUtf8(Case.Nej));
-        EXPECT_EQ(Box.cancelKnap->text(), QString::fromUtf8(Case.Annuller));
+        EXPECT_EQ(Box.jaKnap()->text(), QString::fromUtf8(Case.Ja));
+        EXPECT_EQ(Box.nejKnap()->text(), QString::fromUtf8(Case.Nej));
+        EXPECT_EQ(Box.cancelKnap()->text(), QString::fromUtf8(Case.Annuller));
     }
     EXPECT_TRUE(Box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -104,9 +104,9 @@ TEST_F(QuestionBoxTest, ButtonsAndEscapeGiveTheModalResults)
         std::function<void(TSpmform&)> Answer;
     };
     const TCase Cases[] = {
-        { "Ja", mrYes, [](TSpmform& Box) { Box.jaKnap->click(); } },
-        { "Nej", mrNo, [](TSpmform& Box) { Box.nejKnap->click(); } },
-        { "Annuller", mrCancel, [](TSpmform& Box) { Box.cancelKnap->click(); } },
+        { "Ja", mrYes, [](TSpmform& Box) { Box.jaKnap()->click(); } },
+        { "Nej", mrNo, [](TSpmform& Box) { Box.nejKnap()->click(); } },
+        { "Annuller", mrCancel, [](TSpmform& Box) { Box.cancelKnap()->click(); } },
         { "Escape", mrCancel, [](TSpmform& Box) { PressKey(Box, Qt::Key_Escape); } },
         { "close button", mrCancel, [](TSpmform& Box) { Box.close(); } },
     };
@@ -143,23 +143,23 @@ TEST_F(QuestionBoxTest, SecondBoxAnswersOkOnlyWithJa)
         std::function<void(TspmFormen&)> Answer;
     };
     const TCase Cases[] = {
-        { "Ja", true, [](TspmFormen& Box) { Box.okButton->click(); } },
-        { "Nej", false, [](TspmFormen& Box) { Box.cancelButton->click(); } },
+        { "Ja", true, [](TspmFormen& Box) { Box.okButton()->click(); } },
+        { "Nej", false, [](TspmFormen& Box) { Box.cancelButton()->click(); } },
         { "Escape", false, [](TspmFormen& Box) { PressKey(Box, Qt::Key_Escape); } },
     };
     TspmFormen Box(Main->WindowContext());
-    EXPECT_EQ(Box.okButton->text(), QStringLiteral("Ja"));
-    EXPECT_EQ(Box.cancelButton->text(), QStringLiteral("Nej"));
+    EXPECT_EQ(Box.okButton()->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(Box.cancelButton()->text(), QStringLiteral("Nej"));
     Box.SetSprog(true);
-    EXPECT_EQ(Box.okButton->text(), QStringLiteral("Ja"));
+    EXPECT_EQ(Box.okButton()->text(), QStringLiteral("Ja"));
     EXPECT_FALSE(Box.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_EQ(Box.info->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Box.info()->focusPolicy(), Qt::NoFocus);
     for (const TCase& Case : Cases) {
         WhenShown(Box, [&Box, &Case] { Case.Answer(Box); });
         EXPECT_EQ(Box.Ask(), Case.Expected) << Case.Name;
     }
-    TspmFormen::AnswerHook = [](TspmFormen& Asked) { return Asked.info->toPlainText().contains(u'?'); };
-    Box.info->setPlainText(QStringLiteral("\nSkal alle indførte elementer i listen slettes?"));
+    TspmFormen::AnswerHook = [](TspmFormen& Asked) { return Asked.info()->toPlainText().contains(u'?'); };
+    Box.info()->setPlainText(QStringLiteral("\nSkal alle indførte elementer i listen slettes?"));
     EXPECT_TRUE(Box.Ask());
 }
 

@@ -264,11 +264,11 @@ protected:
         Box = new TTekstform(Context); // the context's dialog parent owns it
     }
 
-    TReditCan& Editor() const { return *Box->Tekstbox; }
+    TReditCan& Editor() const { return *Box->Tekstbox(); }
     QString StatusText() const
     {
         QStringList Panels;
-        for (const QLabel* Panel : Box->Status)
+        for (const QLabel* Panel : Box->Status())
             Panels << Panel->text();
         return Panels.join(u'|');
     }
@@ -305,8 +305,8 @@ protected:
 
 TEST_F(TextBoxTest, StartsInCourierNewTenWithTheTextsOfEitherLanguage)
 {
-    EXPECT_EQ(Box->FontName->currentText(), Mono);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(Box->FontName()->currentText(), Mono);
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("10"));
     EXPECT_EQ(Box->TextColour(), clBlack);
     EXPECT_EQ(Box->HeadingColour(), clBlue);
     EXPECT_TRUE(Box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -325,12 +325,12 @@ TEST_F(TextBoxTest, StartsInCourierNewTenWithTheTextsOfEitherLanguage)
                  "Kopier tekstfeltet som grafik til klipbordet", "Linie antal" } }) {
         Box->SetSprog(T.Engelsk);
         EXPECT_EQ(Box->windowTitle(), QString::fromUtf8(T.Caption));
-        EXPECT_EQ(Box->FontNameLabel->text(), QString::fromUtf8(T.Name));
-        EXPECT_EQ(Box->FontSizeLabel->text(), QString::fromUtf8(T.Size));
-        EXPECT_EQ(Box->HeadingButton->text(), QString::fromUtf8(T.Heading));
+        EXPECT_EQ(Box->FontNameLabel()->text(), QString::fromUtf8(T.Name));
+        EXPECT_EQ(Box->FontSizeLabel()->text(), QString::fromUtf8(T.Size));
+        EXPECT_EQ(Box->HeadingButton()->text(), QString::fromUtf8(T.Heading));
         EXPECT_EQ(Box->Command(TTekstCommand::Bullets)->toolTip(), QString::fromUtf8(T.BulletHint));
-        EXPECT_EQ(Box->PictureAction->toolTip(), QString::fromUtf8(T.PictureHint));
-        EXPECT_EQ(Box->Status[0]->text(), QString::fromUtf8(T.Count));
+        EXPECT_EQ(Box->PictureAction()->toolTip(), QString::fromUtf8(T.PictureHint));
+        EXPECT_EQ(Box->Status()[0]->text(), QString::fromUtf8(T.Count));
     }
     EXPECT_EQ(Box->Command(TTekstCommand::SelectAll)->iconText(), QStringLiteral("Vælg alt"));
     EXPECT_TRUE(Box->Command(TTekstCommand::Cut)->text().startsWith(QStringLiteral("Klip\t")));
@@ -348,8 +348,9 @@ TEST_F(TextBoxTest, TheStatusLineFollowsTheCaret)
         QTextCursor Cursor = Editor().textCursor();
         Cursor.setPosition(Case.Position);
         Editor().setTextCursor(Cursor);
-        EXPECT_EQ(QStringList({ Box->Status[1]->text(), Box->Status[3]->text(), Box->Status[5]->text() })
-                      .join(u'|'),
+        EXPECT_EQ(
+            QStringList({ Box->Status()[1]->text(), Box->Status()[3]->text(), Box->Status()[5]->text() })
+                .join(u'|'),
             QString::fromLatin1(Case.Status))
             << Case.Position;
     }
@@ -368,14 +369,14 @@ TEST_F(TextBoxTest, TheListsAndTheGridShowTheFormatAtTheCaret)
     Cursor.mergeCharFormat(Red);
 
     Select(4, 4);
-    EXPECT_EQ(Box->FontName->currentText(), Sans);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(Box->FontName()->currentText(), Sans);
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("14"));
     EXPECT_EQ(Box->GridColour(), clRed);
     Select(1, 1);
-    EXPECT_EQ(Box->FontName->currentText(), Mono);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(Box->FontName()->currentText(), Mono);
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("10"));
     EXPECT_EQ(Box->GridColour(), clBlack);
-    EXPECT_EQ(Box->ColorGrid1->FarveBg(), clWhite) << "the background stays on field 15";
+    EXPECT_EQ(Box->ColorGrid1()->FarveBg(), clWhite) << "the background stays on field 15";
 
     // A font whose list does not hold the size shows its first size.
     Cursor.mergeCharFormat([] {
@@ -385,8 +386,8 @@ TEST_F(TextBoxTest, TheListsAndTheGridShowTheFormatAtTheCaret)
         return F;
     }());
     Select(4, 4);
-    EXPECT_EQ(Box->FontName->currentIndex(), -1) << "a name not in the list selects none";
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(Box->FontName()->currentIndex(), -1) << "a name not in the list selects none";
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("8"));
 }
 
 TEST_F(TextBoxTest, FontNamesSizesAndSizeButtonsChangeTheSelection)
@@ -400,14 +401,14 @@ TEST_F(TextBoxTest, FontNamesSizesAndSizeButtonsChangeTheSelection)
     Box->ChooseName(QStringLiteral("Bitmap"));
     EXPECT_EQ(FormatAt(1).fontFamilies().toStringList(), QStringList({ QStringLiteral("Bitmap") }));
     EXPECT_EQ(FormatAt(1).fontPointSize(), 8);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("8"));
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("8"));
 
     // Size buttons: 10 is listed, 12 is not (nothing happens).
     Box->SizeButton(10);
     EXPECT_EQ(FormatAt(1).fontPointSize(), 10);
     Box->SizeButton(12);
     EXPECT_EQ(FormatAt(1).fontPointSize(), 10);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("10"));
 
     // A font that holds the size keeps it.
     Box->ChooseName(Sans);
@@ -430,15 +431,15 @@ TEST_F(TextBoxTest, StyleButtonsAndColourFieldsSetSizeAndColour)
     Box->GridClicked(true, 9);
     EXPECT_EQ(Box->GridColour(), clRed);
     EXPECT_EQ(FromQColor(FormatAt(12).foreground().color()), clRed);
-    EXPECT_TRUE(Box->ColorGrid1->Down(9)) << "the foreground's field is down";
+    EXPECT_TRUE(Box->ColorGrid1()->Down(9)) << "the foreground's field is down";
     Box->GridClicked(false, 12);
     EXPECT_EQ(Box->GridColour(), clRed);
-    EXPECT_TRUE(Box->ColorGrid1->Down(9));
-    EXPECT_FALSE(Box->ColorGrid1->Down(12));
+    EXPECT_TRUE(Box->ColorGrid1()->Down(9));
+    EXPECT_FALSE(Box->ColorGrid1()->Down(12));
 
     Box->TextColourClicked();
     EXPECT_EQ(Box->TextColour(), clRed);
-    EXPECT_EQ(Box->TextField->GetColor(0), clRed);
+    EXPECT_EQ(Box->TextField()->GetColor(0), clRed);
     Select(0, 10);
     Box->Run(TTekstCommand::Text);
     EXPECT_EQ(FormatAt(1).fontPointSize(), 10);
@@ -499,7 +500,7 @@ TEST_F(TextBoxTest, TheEditorsShortcutsWorkOnlyInsideItAndGoBeforeTheProgramsOwn
 TEST_F(TextBoxTest, CopiesTheEditorWithinItsFrameAsAPicture)
 {
     Box->show();
-    Box->Down->setSizes({ 120, 100 });
+    Box->Down()->setSizes({ 120, 100 });
     QCoreApplication::processEvents();
     Editor().setPlainText(QStringLiteral("MWM"));
     Editor().selectAll();
@@ -519,12 +520,17 @@ TEST_F(TextBoxTest, ThePanelSizesComeFromTheOptionsAndGoBack)
     Context.Options.TBwidth = 170;
     Context.Options.TBheight = 70;
     auto* Other = new TTekstform(Context);
+    // A box never shown keeps the sizes the options hold.
+    Other->StorePlace();
+    EXPECT_FALSE(Other->Built());
+    EXPECT_EQ(Context.Options.TBwidth, 170);
+    EXPECT_EQ(Context.Options.TBheight, 70);
     Other->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Other->Across->sizes().value(0), 170);
-    EXPECT_EQ(Other->Down->sizes().value(0), 70);
-    Other->Across->setSizes({ 190, 200 });
-    Other->Down->setSizes({ 30, 100 });
+    EXPECT_EQ(Other->Across()->sizes().value(0), 170);
+    EXPECT_EQ(Other->Down()->sizes().value(0), 70);
+    Other->Across()->setSizes({ 190, 200 });
+    Other->Down()->setSizes({ 30, 100 });
     Other->StorePlace();
     EXPECT_EQ(Context.Options.TBwidth, 190);
     EXPECT_EQ(Context.Options.TBheight, 30);
@@ -536,8 +542,8 @@ TEST_F(TextBoxTest, ThePanelSizesComeFromTheOptionsAndGoBack)
     auto* Damaged = new TTekstform(Context);
     Damaged->show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Damaged->Across->sizes().value(0), 180);
-    EXPECT_GT(Damaged->Down->sizes().value(0), 0);
+    EXPECT_EQ(Damaged->Across()->sizes().value(0), 180);
+    EXPECT_GT(Damaged->Down()->sizes().value(0), 0);
 }
 
 // ---- the font box ----
@@ -563,17 +569,18 @@ protected:
 
 TEST_F(FontBoxTest, StartsWithTheMainTextsFontAndSpeaksBothLanguages)
 {
-    ASSERT_NE(Box->fontnames->currentItem(), nullptr);
-    EXPECT_EQ(Box->fontnames->currentItem()->text(), Mono);
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("14"));
+    ASSERT_NE(Box->fontnames()->currentItem(), nullptr);
+    EXPECT_EQ(Box->fontnames()->currentItem()->text(), Mono);
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("14"));
     EXPECT_EQ(Box->PreviewFont().Size(), 14);
     EXPECT_EQ(Box->PreviewText(), QStringLiteral("Font preview"));
-    EXPECT_EQ(Box->Preview->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(Box->FontSize->maxVisibleItems(), 16);
+    EXPECT_EQ(Box->Preview()->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_EQ(Box->FontSize()->maxVisibleItems(), 16);
     for (const bool Engelsk : { true, false }) {
         Box->SetSprog(Engelsk);
-        const QStringList Texts = { Box->windowTitle(), Box->FedCheck->text(), Box->KursivCheck->text(),
-            Box->UnderCheck->text(), Box->TekstKnap->text(), Box->ExtraKnap->text(), Box->LukKnap->text() };
+        const QStringList Texts = { Box->windowTitle(), Box->FedCheck()->text(), Box->KursivCheck()->text(),
+            Box->UnderCheck()->text(), Box->TekstKnap()->text(), Box->ExtraKnap()->text(),
+            Box->LukKnap()->text() };
         EXPECT_EQ(Texts.join(u'|'),
             Engelsk ? QStringLiteral("Fontbox|Bold|Italic|Underline|Text font|Extra font|Close")
                     : QStringLiteral("Fontboks|Fed|Kursiv|Understreget|Tekstfont|Extra font|Luk"));
@@ -592,9 +599,9 @@ TEST_F(FontBoxTest, ChoosingANameKeepsTheSizeWhenListedElseTheFirst)
     Box->ChooseSize(13);
     Box->ChooseName(QStringLiteral("Bitmap"));
     EXPECT_EQ(Box->PreviewFont().Size(), 8) << "13 is not listed: the first size";
-    EXPECT_EQ(Box->Preview->font().pointSize(), 8);
+    EXPECT_EQ(Box->Preview()->font().pointSize(), 8);
     Box->ChooseName(QStringLiteral("Unknown"));
-    EXPECT_EQ(Box->FontSize->count(), 0);
+    EXPECT_EQ(Box->FontSize()->count(), 0);
     EXPECT_EQ(Box->PreviewFont().Size(), 8) << "an empty list leaves the size";
 }
 
@@ -620,16 +627,16 @@ TEST_F(FontBoxTest, HandsTheFontStylesAndTextOver)
     Given.SetStyle(fsItalic);
     Box->ShowFont(Given, QStringLiteral("Hej\nverden"));
     EXPECT_TRUE(Box->Visible());
-    EXPECT_TRUE(Box->KursivCheck->isChecked());
-    EXPECT_FALSE(Box->FedCheck->isChecked());
-    EXPECT_EQ(Box->FontSize->currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(Box->KursivCheck()->isChecked());
+    EXPECT_FALSE(Box->FedCheck()->isChecked());
+    EXPECT_EQ(Box->FontSize()->currentText(), QStringLiteral("10"));
 
-    Box->FedCheck->click();
-    Box->KursivCheck->click();
-    Box->UnderCheck->click();
-    EXPECT_TRUE(Box->Preview->font().bold() && Box->Preview->font().underline());
-    Box->TekstKnap->click();
-    Box->ExtraKnap->click();
+    Box->FedCheck()->click();
+    Box->KursivCheck()->click();
+    Box->UnderCheck()->click();
+    EXPECT_TRUE(Box->Preview()->font().bold() && Box->Preview()->font().underline());
+    Box->TekstKnap()->click();
+    Box->ExtraKnap()->click();
     ASSERT_EQ(Handed.size(), 2u);
     for (const THanded& H : Handed) {
         EXPECT_EQ(H.Font.Name(), QStringLiteral("Bitmap")) << H.Which;
@@ -640,9 +647,9 @@ TEST_F(FontBoxTest, HandsTheFontStylesAndTextOver)
     EXPECT_EQ(QString(QChar::fromLatin1(Handed[0].Which)) + QChar::fromLatin1(Handed[1].Which),
         QStringLiteral("TE"));
 
-    Box->InfoKnap->click();
+    Box->InfoKnap()->click();
     EXPECT_EQ(Context.HelpPages, QStringList({ QStringLiteral("Tekst") }));
-    Box->LukKnap->click();
+    Box->LukKnap()->click();
     EXPECT_FALSE(Box->Visible());
 }
 
