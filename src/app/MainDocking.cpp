@@ -122,7 +122,8 @@ bool TMainform::DockedEvent(TToolWindow* Window, QEvent* Event)
     const int Index = Book->indexOf(Window);
     if (Event->type() == TToolWindow::VisibleChangeEvent()) {
         Book->setTabVisible(Index, Window->Visible());
-        if (Window->Visible())
+        // A window shown behind the page in front stays behind it.
+        if (Window->Visible() && !Window->isHidden())
             Book->setCurrentIndex(Index);
         return false;
     }

@@ -492,10 +492,16 @@ void TMainform::FirstShow()
     for (const QString& Path : StartPictures(FArguments, Opt.HentPics, PicsName))
         HentPicture(Path);
     StartupTrace("first show: pictures");
-    // 4: the tool windows the options show.
+    // 4: the tool windows the options show; a docked one behind the page in front of its
+    // panel only gets its tab (it is built when its page is turned to).
     for (TToolWindow* Window : ToolWindows())
-        if (Window->ShownAtStart())
-            Window->ShowWindow();
+        if (Window->ShownAtStart()) {
+            const QTabWidget* Panel = Window->Docked() ? PanelOf(Window) : nullptr;
+            if (Panel && Panel->currentWidget() && Panel->currentWidget() != Window)
+                Window->ShowWindowBehind();
+            else
+                Window->ShowWindow();
+        }
     StartupTrace("first show: tool windows shown");
     // Hints of the floating tool windows go to the status bar too.
     for (TToolWindow* Window : ToolWindows())

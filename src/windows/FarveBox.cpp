@@ -74,7 +74,7 @@ TFarveform::TFarveform(TWindowContext& Context)
         .Dock = &O.ColDock,
         .StartShow = TStartShow::WhenShown });
     SetupPainters();
-    BuildControls();
+    MakeControls();
     ConnectControls();
 
     SetPal(O.Fpal);

@@ -218,7 +218,7 @@ protected:
 private:
     // FarveBoxLayout.cpp
     void SetupPainters();
-    void BuildControls();
+    void MakeControls();
     QWidget* BuildPaletteBar();
     QWidget* BuildCurrentRow();
     QWidget* BuildFadeStrip();

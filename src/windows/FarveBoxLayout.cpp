@@ -199,7 +199,7 @@ QToolButton* TFarveform::NewInfoButton(QWidget* Parent, const QString& Topic)
     return Button;
 }
 
-void TFarveform::BuildControls()
+void TFarveform::MakeControls()
 {
     auto* Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(3, 3, 3, 3);

@@ -30,7 +30,7 @@ TFlytform::TFlytform(TWindowContext& Context)
     FTimer = new QTimer(this);
     FTimer->setInterval(FirstDelay);
     connect(FTimer, &QTimer::timeout, this, [this] { TimerTick(); });
-    BuildControls();
+    MakeControls();
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.FlytX, .Y = &O.FlytY });
     ApplyPlace();
@@ -39,7 +39,7 @@ TFlytform::TFlytform(TWindowContext& Context)
     Context.Subscribe(TContextEvent::ActivePictureChanged, this, [this] { StopRepeat(); });
 }
 
-void TFlytform::BuildControls()
+void TFlytform::MakeControls()
 {
     // The arrows in a cross, "Gendan" beside them.
     LeftKnap = NewArrowButton(Qt::LeftArrow, 32);

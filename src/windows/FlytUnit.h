@@ -63,7 +63,7 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    void BuildControls();
+    void MakeControls();
     void StepChanged(const QString& Text);
     void StopRepeat();
 

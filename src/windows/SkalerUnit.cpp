@@ -63,14 +63,14 @@ TScaleform::TScaleform(TWindowContext& Context)
     : TToolWindow(Context, QStringLiteral("Skaler billede"), QStringLiteral("Scale picture"))
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    BuildControls();
+    MakeControls();
     TOptions& O = Context.Opt();
     SetPlace({ .X = &O.ScaleX, .Y = &O.ScaleY });
     ApplyPlace();
     SetSprog(Context.Engelsk());
 }
 
-void TScaleform::BuildControls()
+void TScaleform::MakeControls()
 {
     // The number asked for, and the size it gives.
     InputLabel = new QLabel;

@@ -61,7 +61,7 @@ public:
     QPushButton* cancelKnap = nullptr;
 
 private:
-    void BuildControls();
+    void MakeControls();
     // The steps of every showing: the method from the picture, the input selected.
     void Showing();
     void InputChanged(const QString& Text);

@@ -42,9 +42,9 @@ void TToolWindow::EnsureBuilt() const
 void TToolWindow::setVisible(bool Visible)
 {
     // A floating window takes its size from its controls as it is shown, so they come first.
-    // A docked window is only marked to show with its page here (a book does so with the
-    // window of its current page); it is built once it is on the screen.
-    if (Visible && (isWindow() || (parentWidget() && parentWidget()->isVisible())))
+    // A docked window may only be marked to show with its page here (a book does so with the
+    // window of its current page); it is built in its show event, once it is on the screen.
+    if (Visible && isWindow())
         EnsureBuilt();
     QDialog::setVisible(Visible);
 }
@@ -113,6 +113,16 @@ void TToolWindow::ShowWindow()
     show();
     if (!FDocked)
         raise();
+    SendVisibleChange();
+}
+
+void TToolWindow::ShowWindowBehind()
+{
+    if (!FDocked) {
+        ShowWindow();
+        return;
+    }
+    FVisible = true;
     SendVisibleChange();
 }
 

@@ -79,6 +79,10 @@ public:
     bool Visible() const { return FVisible; }
     void ShowWindow();
     void HideWindow();
+    // Shows a docked window's tab without bringing its page to the front (the main window's
+    // first show does so for the windows behind the page in front); the window comes to the
+    // screen, and is built, when its page is turned to. A floating window is simply shown.
+    void ShowWindowBehind();
     // The event a docked window sends itself when Visible changes. Qt sends a docked window
     // shown or hidden behind another page of its book no Show or Hide event, so whoever keeps
     // the book's tabs watches for this one.

@@ -45,9 +45,6 @@ protected:
     {
         Main = std::make_unique<TMainform>();
         Main->Opt.Sprog = 1; // English: a window built later speaks the language in use
-        // The palette box closed at the last close (shown, it is built at start: the first show
-        // brings each docked window's page to the front in turn).
-        Main->Opt.CBoxVis = false;
         Main->CreateToolWindows();
         Main->SetSprog();
         Main->show();
@@ -62,6 +59,25 @@ protected:
 
 using TWindowOf = std::function<TToolWindow*(const TMainform&)>;
 #define WINDOW(Field) [](const TMainform& M) -> TToolWindow* { return M.Field; }
+
+// The palette box was open at the last close, docked behind the colour box: its tab is back,
+// the colour box stays in front, and the palette box is built when its page is turned to.
+TEST_F(WindowsBuiltOnFirstUseTest, ADockedWindowShownBehindThePageInFrontIsBuiltWhenTurnedTo)
+{
+    TColform* Box = Main->Colform;
+    ASSERT_TRUE(Box->Docked());
+    ASSERT_TRUE(Main->Opt.CBoxVis);
+    EXPECT_TRUE(Box->Visible());
+    const int Index = Main->dropbog->indexOf(Box);
+    EXPECT_TRUE(Main->dropbog->isTabVisible(Index));
+    EXPECT_EQ(Main->dropbog->currentWidget(), Main->Farveform);
+    EXPECT_FALSE(Box->Built());
+
+    Main->dropbog->setCurrentIndex(Index);
+    ASSERT_TRUE(Box->Built());
+    EXPECT_TRUE(Box->LavKnap()->isVisible());
+    EXPECT_EQ(Box->LavKnap()->text(), QStringLiteral("Create palette"));
+}
 
 TEST_F(WindowsBuiltOnFirstUseTest, NotBuiltAtStartAndWholeAfterTheirFirstUse)
 {
