@@ -69,8 +69,10 @@ bool TMainform::DockWindow(TToolWindow* Window, TDockPanel Panel)
         if (Window != static_cast<TToolWindow*>(Tpform))
             return false;
         Book = dropbogRed;
-        const int Width
-            = Window->testAttribute(Qt::WA_Resized) ? Window->width() : Window->sizeHint().width();
+        // The window's own width; one whose controls are not made yet has only its fixed width.
+        const int Width = Window->testAttribute(Qt::WA_Resized)
+            ? Window->width()
+            : std::max(Window->sizeHint().width(), Window->minimumWidth());
         dropbogRed->setFixedWidth(std::clamp(Width, 50, 800));
         dropbogRed->show();
     } else {

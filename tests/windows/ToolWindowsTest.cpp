@@ -8,7 +8,6 @@
 #include "lists/Filbox.h"
 #include "lists/Gallery.h"
 #include "lists/Kliche.h"
-#include "windows/ZoomUnit.h"
 #include "platform/Messages.h"
 #include "windows/ColUnit.h"
 #include "windows/FarveBox.h"
@@ -24,8 +23,9 @@
 #include "windows/Spm.h"
 #include "windows/SpmBox.h"
 #include "windows/TekstUnit.h"
-#include "windows/toolprops/ToolPropUnit.h"
+#include "windows/ZoomUnit.h"
 #include "windows/font.h"
+#include "windows/toolprops/ToolPropUnit.h"
 
 #include "../app/RootScope.h"
 
@@ -241,6 +241,11 @@ TEST_F(ToolWindowsTest, DockingFollowsTheOptions)
             EXPECT_EQ(PanelOf(M, E.Window), E.Expected);
             EXPECT_EQ(E.Window->Docked(), E.Expected != nullptr);
             EXPECT_EQ(E.Window->isWindow(), E.Expected == nullptr);
+        }
+        // The tool properties window's panel is as wide as the window, made or not.
+        if (C.ToolDock) {
+            EXPECT_FALSE(M.Tpform->Built());
+            EXPECT_EQ(M.dropbogRed->maximumWidth(), TTpform::WindowWidth);
         }
     }
 }
