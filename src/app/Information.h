@@ -9,6 +9,7 @@
 // folder (three lines: left, top, height), read with checks and written atomically.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <QStringList>
@@ -76,36 +77,12 @@ public:
     QStringList urlSL; // the history: page file names, oldest first
 
     // The history actions and the page browser, built first.
-    QAction* aHisClear() const
-    {
-        EnsureBuilt();
-        return FaHisClear;
-    }
-    QAction* aFirst() const
-    {
-        EnsureBuilt();
-        return FaFirst;
-    }
-    QAction* aBack() const
-    {
-        EnsureBuilt();
-        return FaBack;
-    }
-    QAction* aForward() const
-    {
-        EnsureBuilt();
-        return FaForward;
-    }
-    QAction* aLast() const
-    {
-        EnsureBuilt();
-        return FaLast;
-    }
-    QTextBrowser* Web() const
-    {
-        EnsureBuilt();
-        return FWeb;
-    }
+    QAction* aHisClear() const { return BuiltControl(*this, FaHisClear); }
+    QAction* aFirst() const { return BuiltControl(*this, FaFirst); }
+    QAction* aBack() const { return BuiltControl(*this, FaBack); }
+    QAction* aForward() const { return BuiltControl(*this, FaForward); }
+    QAction* aLast() const { return BuiltControl(*this, FaLast); }
+    QTextBrowser* Web() const { return BuiltControl(*this, FWeb); }
 
 protected:
     // The tool bar, the page browser and the status bar: made when the window is first shown

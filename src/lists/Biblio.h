@@ -7,6 +7,7 @@
 // Bibliotek as it was.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <functional>
@@ -47,31 +48,11 @@ public:
     void accept() override; // "Ok": Bibliotek := the folder chosen
 
     // The controls others reach, built first.
-    QListWidget* FilBox() const
-    {
-        EnsureBuilt();
-        return FFilBox;
-    }
-    QLineEdit* bibFelt() const
-    {
-        EnsureBuilt();
-        return FbibFelt;
-    }
-    QLineEdit* FilEdit() const
-    {
-        EnsureBuilt();
-        return FFilEdit;
-    }
-    TBilCompo* Preview() const
-    {
-        EnsureBuilt();
-        return FPreview;
-    }
-    QPushButton* lukKnap() const
-    {
-        EnsureBuilt();
-        return FlukKnap;
-    }
+    QListWidget* FilBox() const { return BuiltControl(*this, FFilBox); }
+    QLineEdit* bibFelt() const { return BuiltControl(*this, FbibFelt); }
+    QLineEdit* FilEdit() const { return BuiltControl(*this, FFilEdit); }
+    TBilCompo* Preview() const { return BuiltControl(*this, FPreview); }
+    QPushButton* lukKnap() const { return BuiltControl(*this, FlukKnap); }
 
 protected:
     // The controls and the folder model: the model starts watching the file system, so they

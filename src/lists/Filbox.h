@@ -7,6 +7,7 @@
 // typed name keeps only its file-name part (split at "/" and "\") without its extension.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <cstdint>
@@ -52,26 +53,10 @@ public:
     void reject() override; // the cancel button, Escape and the close button
 
     // The controls others reach, built first.
-    QLabel* navnLabel() const
-    {
-        EnsureBuilt();
-        return FnavnLabel;
-    }
-    QLineEdit* Edit() const
-    {
-        EnsureBuilt();
-        return FEdit;
-    }
-    QListWidget* filListen() const
-    {
-        EnsureBuilt();
-        return FfilListen;
-    }
-    QPushButton* lukKnap() const
-    {
-        EnsureBuilt();
-        return FlukKnap;
-    }
+    QLabel* navnLabel() const { return BuiltControl(*this, FnavnLabel); }
+    QLineEdit* Edit() const { return BuiltControl(*this, FEdit); }
+    QListWidget* filListen() const { return BuiltControl(*this, FfilListen); }
+    QPushButton* lukKnap() const { return BuiltControl(*this, FlukKnap); }
 
 protected:
     // The name field, the file list and the buttons: made when the dialog is first shown or

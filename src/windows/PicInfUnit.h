@@ -4,6 +4,7 @@
 // main window.
 #pragma once
 
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 
 #include <functional>
@@ -30,16 +31,8 @@ public:
     static std::function<void(TInfForm& Box)> ShowHook;
 
     // The list and its button, built first.
-    QTableWidget* infoListe() const
-    {
-        EnsureBuilt();
-        return FinfoListe;
-    }
-    QPushButton* okKnap() const
-    {
-        EnsureBuilt();
-        return FokKnap;
-    }
+    QTableWidget* infoListe() const { return BuiltControl(*this, FinfoListe); }
+    QPushButton* okKnap() const { return BuiltControl(*this, FokKnap); }
 
 protected:
     // The list and its button: made when the box is first shown or a row first reached.

@@ -12,6 +12,7 @@
 #include "controls/RammeX.h"
 #include "picture/ToolTable.h"
 #include "platform/Graphics.h"
+#include "windows/BuiltControl.h"
 #include "windows/ToolWindow.h"
 #include "windows/toolprops/PropPage.h"
 
@@ -131,29 +132,29 @@ public:
     void PreviewRammeArt();
 
     // The page book and its pages in their fixed order (made when first asked for).
-    QTabWidget* TpBog() const { return Ready(FTpBog); }
+    QTabWidget* TpBog() const { return BuiltControl(*this, FTpBog); }
     TPropPage* Page(TToolPage Index) const;
     bool PageShown(TToolPage Index) const;
     TToolPage ActivePage() const;
-    TRoundRectPage* RoundRectPage() const { return Ready(FRoundRectPage); }
-    TSprayPage* SprayPage() const { return Ready(FSprayPage); }
-    TPolygonPage* PolygonPage() const { return Ready(FPolygonPage); }
-    TArrowPage* ArrowPage() const { return Ready(FArrowPage); }
-    TBorderPage* BorderPage() const { return Ready(FBorderPage); }
-    TSpecialBorderPage* SpecialBorderPage() const { return Ready(FSpecialBorderPage); }
-    TMultiColourPage* MultiColourPage() const { return Ready(FMultiColourPage); }
-    TFocusPage* FocusPage() const { return Ready(FFocusPage); }
-    TColoursPage* ColoursPage() const { return Ready(FColoursPage); }
-    TClipboardPage* ClipboardPage() const { return Ready(FClipboardPage); }
-    TZoomPage* ZoomPage() const { return Ready(FZoomPage); }
-    TFontPage* FontPage() const { return Ready(FFontPage); }
-    TTextPage* TextPage() const { return Ready(FTextPage); }
-    TExtraPage* ExtraPage() const { return Ready(FExtraPage); }
+    TRoundRectPage* RoundRectPage() const { return BuiltControl(*this, FRoundRectPage); }
+    TSprayPage* SprayPage() const { return BuiltControl(*this, FSprayPage); }
+    TPolygonPage* PolygonPage() const { return BuiltControl(*this, FPolygonPage); }
+    TArrowPage* ArrowPage() const { return BuiltControl(*this, FArrowPage); }
+    TBorderPage* BorderPage() const { return BuiltControl(*this, FBorderPage); }
+    TSpecialBorderPage* SpecialBorderPage() const { return BuiltControl(*this, FSpecialBorderPage); }
+    TMultiColourPage* MultiColourPage() const { return BuiltControl(*this, FMultiColourPage); }
+    TFocusPage* FocusPage() const { return BuiltControl(*this, FFocusPage); }
+    TColoursPage* ColoursPage() const { return BuiltControl(*this, FColoursPage); }
+    TClipboardPage* ClipboardPage() const { return BuiltControl(*this, FClipboardPage); }
+    TZoomPage* ZoomPage() const { return BuiltControl(*this, FZoomPage); }
+    TFontPage* FontPage() const { return BuiltControl(*this, FFontPage); }
+    TTextPage* TextPage() const { return BuiltControl(*this, FTextPage); }
+    TExtraPage* ExtraPage() const { return BuiltControl(*this, FExtraPage); }
 
-    QToolButton* InfoKnap() const { return Ready(FInfoKnap); }
-    QPushButton* HentKnap() const { return Ready(FHentKnap); }
-    QPushButton* RealiserKnap() const { return Ready(FRealiserKnap); }
-    QPushButton* KlipbordKnap() const { return Ready(FKlipbordKnap); }
+    QToolButton* InfoKnap() const { return BuiltControl(*this, FInfoKnap); }
+    QPushButton* HentKnap() const { return BuiltControl(*this, FHentKnap); }
+    QPushButton* RealiserKnap() const { return BuiltControl(*this, FRealiserKnap); }
+    QPushButton* KlipbordKnap() const { return BuiltControl(*this, FKlipbordKnap); }
 
     // The tool whose page is shown; -1: none (the next ShowProp builds the pages anew).
     int OldToolNr = -1;
@@ -168,12 +169,6 @@ protected:
     void BuildControls() override;
 
 private:
-    // A control of the window, made first when it is not made yet.
-    template <typename T> T* Ready(T* const& Control) const
-    {
-        EnsureBuilt();
-        return Control;
-    }
     void BuildPages();
     // Gives the pages just made what the window was told before they existed.
     void CatchUp();
